@@ -1,0 +1,55 @@
+# One-command entry points; every target first installs whatever Debian packages are missing.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+export XDG_RUNTIME_DIR ?= $(CURDIR)/build-runtime
+TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C.UTF-8 \
+           ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: deps run test test-plain test-sanitized bench fuzz format clean
+
+deps:
+	@bash scripts/install-deps
+
+build/CMakeCache.txt: | deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+run: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva
+	./build/ui/caloriva
+
+test: test-plain test-sanitized
+
+test-plain: deps build/CMakeCache.txt
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	cmake --build build -j $(JOBS)
+	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCALORIVA_SANITIZE=ON -DCALORIVA_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build build-release -j $(JOBS) --target caloriva_bench
+	./build-release/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Fuzzes the number reader for FUZZ_SECONDS (default 60) with libFuzzer under clang.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps --fuzz
+	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/corpus
+	./build-fuzz/fuzz_text_to_real -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
+	    build-fuzz/corpus fuzz/seeds
+
+format:
+	find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) \
+	    | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan build-release build-fuzz build-runtime

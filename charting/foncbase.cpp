@@ -1,0 +1,3 @@
+#include "charting/foncbase.h"
+
+// Placeholder until the number texts land.

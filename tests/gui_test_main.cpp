@@ -1,0 +1,17 @@
+// Entry point of the tests that need a QApplication: headless, C locale, fonts as installed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <clocale>
+
+int main(int argc, char* argv[]) {
+    // Test discovery runs the binary without the test environment, so pin the platform here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

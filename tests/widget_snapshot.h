@@ -1,0 +1,21 @@
+// Renders a widget offscreen at a given size and keeps the picture in the build tree
+// (build/snapshots/<name>.png) so that a person can look at it; tests then check the image.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace caloriva::testing {
+
+inline QImage SaveSnapshot(QWidget& widget, QSize size, const QString& name) {
+    widget.resize(size);
+    widget.ensurePolished();
+    const QImage image = widget.grab().toImage();
+    QDir().mkpath(QStringLiteral(CALORIVA_SNAPSHOT_DIR));
+    image.save(QStringLiteral(CALORIVA_SNAPSHOT_DIR "/") + name + QStringLiteral(".png"));
+    return image;
+}
+
+}  // namespace caloriva::testing

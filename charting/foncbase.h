@@ -10,7 +10,7 @@ namespace caloriva {
 
 // Raised when a typed number lies beyond the range of a double; nothing is stored then.
 class NumberOverflow : public std::overflow_error {
-public:
+  public:
     using std::overflow_error::overflow_error;
 };
 

@@ -48,7 +48,9 @@ void ResetSimulation(SimulationState& state) {
     RestartRun(state);
 }
 
-void RestartForControlMode(SimulationState& state) { RestartRun(state); }
+void RestartForControlMode(SimulationState& state) {
+    RestartRun(state);
+}
 
 void SetWindowPosition(SimulationState& state, std::int32_t position) {
     const auto count = static_cast<std::int32_t>(kWindowOpenings.size());

@@ -21,14 +21,16 @@ struct Sample {
 
 // A fixed window of 1000 samples numbered 1 to 1000, allocated once with the state.
 class SampleHistory {
-public:
+  public:
     static constexpr std::int32_t kSlotCount = 1000;
 
     // Slots are numbered from 1, as everything that reads the history counts them.
-    const Sample& Slot(std::int32_t slot) const { return slots_[static_cast<std::size_t>(slot - 1)]; }
+    const Sample& Slot(std::int32_t slot) const {
+        return slots_[static_cast<std::size_t>(slot - 1)];
+    }
     Sample& Slot(std::int32_t slot) { return slots_[static_cast<std::size_t>(slot - 1)]; }
 
-private:
+  private:
     std::array<Sample, kSlotCount> slots_{};
 };
 
@@ -39,20 +41,20 @@ inline constexpr std::array<double, 5> kWindowOpenings{0.0, 0.1, 0.35, 0.45, 0.9
 
 struct SimulationState {
     // The room, the heater and the control.
-    double ExteriorTemperature = 0;      // degrees C
-    double MaxPower = 1200;              // W
-    double TimeConstant = 2500;          // s, window closed
-    double ThermalResistance = 0.025;    // degrees C per W, window closed
-    double PerturbationStrength = 0.8;   // fraction cut by a fully open window
-    double TimeStep = 10;                // s per step
-    std::int32_t CalculationCount = 200; // history slots in use
-    double Hysteresis = 0.1;             // degrees C
-    double ProportionalGain = 5;         // fraction of MaxPower per degree C
+    double ExteriorTemperature = 0;       // degrees C
+    double MaxPower = 1200;               // W
+    double TimeConstant = 2500;           // s, window closed
+    double ThermalResistance = 0.025;     // degrees C per W, window closed
+    double PerturbationStrength = 0.8;    // fraction cut by a fully open window
+    double TimeStep = 10;                 // s per step
+    std::int32_t CalculationCount = 200;  // history slots in use
+    double Hysteresis = 0.1;              // degrees C
+    double ProportionalGain = 5;          // fraction of MaxPower per degree C
     double FeedbackGain = 1;
     std::int32_t ControlMode = kOpenLoop;
     bool LoopClosed = true;
-    double SetPoint = 20;     // degrees C
-    double HeaterEnabled = 0; // exactly 0.0 or 1.0
+    double SetPoint = 20;      // degrees C
+    double HeaterEnabled = 0;  // exactly 0.0 or 1.0
     std::int32_t WindowPosition = 0;
     double WindowOpening = 0;
 

@@ -77,9 +77,9 @@ double StepSimulation(SimulationState& state, double setPoint) {
     }
 
     const double next = FirstOrderResponse(state, state.HeaterPower, resistance, timeConstant);
-    RecordSample(state, Sample{state.ElapsedTime, state.InteriorTemperature, state.HeaterPower,
-                               state.SetPoint,
-                               state.PerturbationStrength * state.WindowOpening * 100});
+    RecordSample(state,
+                 Sample{state.ElapsedTime, state.InteriorTemperature, state.HeaterPower,
+                        state.SetPoint, state.PerturbationStrength * state.WindowOpening * 100});
     return next;
 }
 

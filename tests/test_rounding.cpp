@@ -17,7 +17,9 @@ struct RoundingCase {
     std::int32_t expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const RoundingCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const RoundingCase& c) {
+    return os << c.name;
+}
 
 class RoundHalfEvenTest : public ::testing::TestWithParam<RoundingCase> {};
 
@@ -31,17 +33,17 @@ constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundHalfEvenTest,
-    ::testing::Values(RoundingCase{"HalfDownToEven", 22.5L, 22}, RoundingCase{"HalfUpToEven", 23.5L, 24},
-                      RoundingCase{"NegativeHalfToZero", -0.5L, 0},
-                      RoundingCase{"NegativeHalfToEven", -1.5L, -2},
-                      RoundingCase{"BelowHalf", 2.4999L, 2},
-                      // Just above the half in 80 bits, though it would be a tie in double.
-                      RoundingCase{"ExtendedAboveHalf", 0.5L + 1e-19L, 1},
-                      RoundingCase{"NaNGivesZero", std::numeric_limits<long double>::quiet_NaN(), 0},
-                      RoundingCase{"PositiveInfinitySaturates", kInf, kMax},
-                      RoundingCase{"NegativeInfinitySaturates", -kInf, kMin},
-                      RoundingCase{"HugeSaturates", 1e30L, kMax},
-                      RoundingCase{"LowestExact", -2147483648.0L, kMin}),
+    ::testing::Values(
+        RoundingCase{"HalfDownToEven", 22.5L, 22}, RoundingCase{"HalfUpToEven", 23.5L, 24},
+        RoundingCase{"NegativeHalfToZero", -0.5L, 0}, RoundingCase{"NegativeHalfToEven", -1.5L, -2},
+        RoundingCase{"BelowHalf", 2.4999L, 2},
+        // Just above the half in 80 bits, though it would be a tie in double.
+        RoundingCase{"ExtendedAboveHalf", 0.5L + 1e-19L, 1},
+        RoundingCase{"NaNGivesZero", std::numeric_limits<long double>::quiet_NaN(), 0},
+        RoundingCase{"PositiveInfinitySaturates", kInf, kMax},
+        RoundingCase{"NegativeInfinitySaturates", -kInf, kMin},
+        RoundingCase{"HugeSaturates", 1e30L, kMax},
+        RoundingCase{"LowestExact", -2147483648.0L, kMin}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,7 +55,9 @@ struct WindowLengthCase {
     int steps;
 };
 
-std::ostream& operator<<(std::ostream& os, const WindowLengthCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const WindowLengthCase& c) {
+    return os << c.name;
+}
 
 class WindowLengthTest : public ::testing::TestWithParam<WindowLengthCase> {};
 

@@ -35,7 +35,9 @@ struct FirstStepCase {
     double temperature;
 };
 
-std::ostream& operator<<(std::ostream& os, const FirstStepCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const FirstStepCase& c) {
+    return os << c.name;
+}
 
 class FirstStepTest : public ::testing::TestWithParam<FirstStepCase> {};
 
@@ -48,32 +50,33 @@ TEST_P(FirstStepTest, GivesThePowerAndTemperatureOfTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Laws, FirstStepTest,
-    ::testing::Values(
-        FirstStepCase{"OpenLoop", [](SimulationState&) {}, 1200, 16.0559},
-        FirstStepCase{"OpenLoopHeatingOff", [](SimulationState& s) { s.HeaterEnabled = 0; }, 0,
-                      15.9361},
-        FirstStepCase{"ProportionalClosedIsLimited",
-                      [](SimulationState& s) { s.ControlMode = kProportional; }, 1200, 16.0559},
-        FirstStepCase{"ProportionalClosedAboveSetPointGivesZero",
-                      [](SimulationState& s) {
-                          s.ControlMode = kProportional;
-                          s.InteriorTemperature = 25;
-                      },
-                      0, 25 * std::exp(-0.004)},
-        FirstStepCase{"ProportionalOpenLoopCommand",
-                      [](SimulationState& s) {
-                          s.ControlMode = kProportional;
-                          s.LoopClosed = false;
-                      },
-                      800, 16.0160},
-        FirstStepCase{"BimetalHeatingOffAtSetPoint",
-                      [](SimulationState& s) {
-                          s.ControlMode = kBimetal;
-                          s.HeaterEnabled = 0;
-                      },
-                      0, 15.9361},
-        FirstStepCase{"WindowFullyOpen", [](SimulationState& s) { SetWindowPosition(s, 4); }, 1200,
-                      15.8922}),
+    ::testing::Values(FirstStepCase{"OpenLoop", [](SimulationState&) {}, 1200, 16.0559},
+                      FirstStepCase{"OpenLoopHeatingOff",
+                                    [](SimulationState& s) { s.HeaterEnabled = 0; }, 0, 15.9361},
+                      FirstStepCase{"ProportionalClosedIsLimited",
+                                    [](SimulationState& s) { s.ControlMode = kProportional; }, 1200,
+                                    16.0559},
+                      FirstStepCase{"ProportionalClosedAboveSetPointGivesZero",
+                                    [](SimulationState& s) {
+                                        s.ControlMode = kProportional;
+                                        s.InteriorTemperature = 25;
+                                    },
+                                    0, 25 * std::exp(-0.004)},
+                      FirstStepCase{"ProportionalOpenLoopCommand",
+                                    [](SimulationState& s) {
+                                        s.ControlMode = kProportional;
+                                        s.LoopClosed = false;
+                                    },
+                                    800, 16.0160},
+                      FirstStepCase{"BimetalHeatingOffAtSetPoint",
+                                    [](SimulationState& s) {
+                                        s.ControlMode = kBimetal;
+                                        s.HeaterEnabled = 0;
+                                    },
+                                    0, 15.9361},
+                      FirstStepCase{"WindowFullyOpen",
+                                    [](SimulationState& s) { SetWindowPosition(s, 4); }, 1200,
+                                    15.8922}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepSimulation, OpenLoopRecordsTheStartTemperatureAtTheEndTime) {

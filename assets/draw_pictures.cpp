@@ -68,6 +68,9 @@ WoodTone Varnish() {
 // moulding with the gloss of varnish on its crest.
 void PaintWoodMember(QPainter& painter, const QPolygonF& shape, const QLineF& across,
                      const WoodTone& tone, Random& random) {
+    if (across.length() <= 0.0) {
+        return;  // a frame side of no width
+    }
     painter.save();
     QLinearGradient profile(across.p1(), across.p2());
     profile.setColorAt(0.0, tone.base.darker(115));
@@ -435,10 +438,12 @@ void PaintHandle(QPainter& painter, double stileX, double top, double bottom, do
     painter.restore();
 }
 
+// What the leaf shows of the espagnolette, which sits on the right leaf's free (left) stile.
+enum class Handle { None, Locked, Turned };
+
 // One leaf drawn in its closed place: a sash of stiles and rails, three panes between two
 // glazing bars.
-void PaintLeaf(QPainter& painter, const QRectF& leaf, bool handleOnLeft, bool withHandle,
-               bool handleTurned, Random& random) {
+void PaintLeaf(QPainter& painter, const QRectF& leaf, Handle handle, Random& random) {
     const WoodTone tone = Varnish();
     const FrameWidths sash{9, 9, 9, 13};
     const QRectF glass = leaf.adjusted(sash.left, sash.top, -sash.right, -sash.bottom);
@@ -454,11 +459,9 @@ void PaintLeaf(QPainter& painter, const QRectF& leaf, bool handleOnLeft, bool wi
                         QLineF(glass.left(), y, glass.left(), y + kBar), tone, random);
     }
     PaintMiteredFrame(painter, leaf, sash, tone, random);
-    if (withHandle) {
-        const double stileX =
-            handleOnLeft ? leaf.left() + sash.left / 2 : leaf.right() - sash.right / 2;
-        PaintHandle(painter, stileX, leaf.top(), leaf.bottom(), leaf.center().y() + 4,
-                    handleTurned);
+    if (handle != Handle::None) {
+        PaintHandle(painter, leaf.left() + sash.left / 2, leaf.top(), leaf.bottom(),
+                    leaf.center().y() + 4, handle == Handle::Turned);
     }
 }
 
@@ -495,7 +498,7 @@ QImage PaintWindowPicture(double degrees, bool handleTurned) {
 
     const QRectF leftLeaf(kOpening.left(), kOpening.top(), kMeetingX - kOpening.left(),
                           kOpening.height());
-    PaintLeaf(painter, leftLeaf, false, false, false, random);
+    PaintLeaf(painter, leftLeaf, Handle::None, random);
 
     // The right leaf in perspective: its hinge edge stays on the frame while its free edge
     // comes towards the viewer.
@@ -536,7 +539,10 @@ QImage PaintWindowPicture(double degrees, bool handleTurned) {
                             rightLeaf.bottomLeft()});
     if (QTransform::quadToQuad(closed, face, perspective)) {
         painter.setTransform(perspective);
-        PaintLeaf(painter, rightLeaf, true, innerFaceSeen, handleTurned, random);
+        // Seen from behind, once swung past the line of sight, the leaf hides its handle.
+        const Handle handle =
+            !innerFaceSeen ? Handle::None : (handleTurned ? Handle::Turned : Handle::Locked);
+        PaintLeaf(painter, rightLeaf, handle, random);
         // A leaf turned away from the room's light darkens.
         painter.setPen(Qt::NoPen);
         painter.setBrush(WithAlpha(QColor(20, 10, 0), std::sin(angle) * 0.24));

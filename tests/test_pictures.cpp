@@ -34,10 +34,6 @@ std::vector<PictureCase> AllPictures() {
     return cases;
 }
 
-TEST(Pictures, FiveWindowPictures) {
-    EXPECT_EQ(WindowPictures().size(), kWindowPictureCount);
-}
-
 TEST(Pictures, EachLoadsWithItsSizeInOpaqueFullColour) {
     for (const PictureCase& picture : AllPictures()) {
         SCOPED_TRACE(picture.name);

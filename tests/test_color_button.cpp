@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -127,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ClickCase{"Space", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
         ClickCase{"Return", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
+        ClickCase{"HeldReturnClicksOnce",
+                  [](ColorButton& b) {
+                      QTest::keyPress(&b, Qt::Key_Return);
+                      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
+                                       true);
+                      QApplication::sendEvent(&b, &repeat);
+                      QTest::keyRelease(&b, Qt::Key_Return);
+                  },
+                  1},
         ClickCase{"KeypadEnter", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Enter); }, 1},
         ClickCase{"OtherKey", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_X); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });

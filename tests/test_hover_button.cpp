@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -114,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
             0},
         ClickCase{"Space", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
         ClickCase{"Return", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
+        ClickCase{"HeldReturnClicksOnce",
+                  [](HoverButton& b) {
+                      QTest::keyPress(&b, Qt::Key_Return);
+                      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
+                                       true);
+                      QApplication::sendEvent(&b, &repeat);
+                      QTest::keyRelease(&b, Qt::Key_Return);
+                  },
+                  1},
         ClickCase{"KeypadEnter", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Enter); }, 1},
         ClickCase{"OtherKey", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_A); }, 0},
         ClickCase{"Disabled",

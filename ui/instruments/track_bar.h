@@ -1,7 +1,8 @@
 // Vertical track bar: a thumb in a lowered gutter, minimum at the bottom and maximum at the top,
 // with a tick mark every `Frequency` values on both sides. Every change of position, by the user
 // or by the program, emits valueChanged; setting the position it already has emits nothing.
-// Arrows step by 1, PageUp/PageDown by the frequency, Home/End go to the ends.
+// Arrows step by 1, PageUp/PageDown by the frequency, Home/End go to the ends. Always vertical:
+// its drawing and mouse handling know no other orientation.
 #pragma once
 
 #include "ui/instruments/track_control.h"

@@ -1,7 +1,7 @@
 // Vertical slider drawn as a bar of light segments: the segments below the thumb are lit (lime by
 // default), those above it dim (green), so the lit part grows with the value. Range 0 to 120 and
 // a keyboard step of 2 unless the program sets others. Every real change of value, by the user or
-// by the program, emits valueChanged; the value is held inside the range.
+// by the program, emits valueChanged; the value is held inside the range. Always vertical.
 #pragma once
 
 #include <QColor>

@@ -1,0 +1,250 @@
+// The set-point track bar: change signal only on real changes, from the program as from the user;
+// clamping and re-clamping; keyboard and mouse; where the thumb and ticks are painted.
+#include "ui/instruments/track_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+#include "tests/control_test_support.h"
+#include "tests/widget_snapshot.h"
+
+namespace caloriva {
+namespace {
+
+constexpr QSize kLayoutSize(105, 145);
+
+// Set up as the main window's set-point bar.
+void SetUpAsSetPointBar(TrackBar& bar) {
+    bar.setRange(5, 30);
+    bar.setFrequency(2);
+    bar.setPosition(20);
+    bar.resize(kLayoutSize);
+    bar.setPalette(testing::SilverPalette());
+}
+
+class TrackBarTest : public ::testing::Test {
+  protected:
+    TrackBarTest() {
+        SetUpAsSetPointBar(bar);
+        changes.clear();
+    }
+
+    int thumbCentre() const { return PixelOfValue(bar.thumbTrack(), bar.position()); }
+
+    TrackBar bar;
+    QSignalSpy changes{&bar, &QAbstractSlider::valueChanged};
+};
+
+struct ProgramCase {
+    const char* name;
+    std::function<void(TrackBar&)> act;
+    int expectedPosition;
+    int expectedSignals;
+};
+
+std::ostream& operator<<(std::ostream& os, const ProgramCase& c) {
+    return os << c.name;
+}
+
+class TrackBarProgramTest : public TrackBarTest,
+                            public ::testing::WithParamInterface<ProgramCase> {};
+
+TEST_P(TrackBarProgramTest, SignalsExactlyTheRealChanges) {
+    GetParam().act(bar);
+    EXPECT_EQ(bar.position(), GetParam().expectedPosition);
+    ASSERT_EQ(changes.count(), GetParam().expectedSignals);
+    if (GetParam().expectedSignals > 0) {
+        EXPECT_EQ(changes.last().at(0).toInt(), GetParam().expectedPosition);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrackBarProgramTest,
+    ::testing::Values(
+        ProgramCase{"SamePositionIsSilent", [](TrackBar& b) { b.setPosition(20); }, 20, 0},
+        ProgramCase{"NewPositionSignalsOnce", [](TrackBar& b) { b.setPosition(25); }, 25, 1},
+        ProgramCase{"AboveMaximumHeldAtMaximum", [](TrackBar& b) { b.setPosition(99); }, 30, 1},
+        ProgramCase{"BelowMinimumHeldAtMinimum", [](TrackBar& b) { b.setPosition(-3); }, 5, 1},
+        ProgramCase{"AboveMaximumWhileAtMaximumIsSilent",
+                    [](TrackBar& b) {
+                        b.setPosition(30);
+                        b.setPosition(31);
+                    },
+                    30, 1},
+        ProgramCase{"SetBackAndForthSignalsEachTime",
+                    [](TrackBar& b) {
+                        b.setPosition(30);
+                        b.setPosition(20);
+                    },
+                    20, 2},
+        ProgramCase{"RangeShrunkBelowPositionReclamps", [](TrackBar& b) { b.setRange(5, 15); }, 15,
+                    1},
+        ProgramCase{"MinimumRaisedAbovePositionReclamps", [](TrackBar& b) { b.setMinimum(25); }, 25,
+                    1},
+        ProgramCase{"RangeWidenedAroundPositionIsSilent", [](TrackBar& b) { b.setRange(0, 40); },
+                    20, 0},
+        ProgramCase{"FrequencyChangeIsSilent", [](TrackBar& b) { b.setFrequency(5); }, 20, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* name;
+    int start;
+    Qt::Key key;
+    int expectedPosition;
+    int expectedSignals;
+};
+
+std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
+    return os << c.name;
+}
+
+class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TrackBarKeyTest, MovesByTheKeysStep) {
+    bar.setPosition(GetParam().start);
+    changes.clear();
+    QTest::keyClick(&bar, GetParam().key);
+    EXPECT_EQ(bar.position(), GetParam().expectedPosition);
+    EXPECT_EQ(changes.count(), GetParam().expectedSignals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrackBarKeyTest,
+    ::testing::Values(KeyCase{"UpRaisesByOne", 20, Qt::Key_Up, 21, 1},
+                      KeyCase{"DownLowersByOne", 20, Qt::Key_Down, 19, 1},
+                      KeyCase{"PageUpRaisesByFrequency", 20, Qt::Key_PageUp, 22, 1},
+                      KeyCase{"PageDownLowersByFrequency", 20, Qt::Key_PageDown, 18, 1},
+                      KeyCase{"PageUpStopsAtMaximum", 29, Qt::Key_PageUp, 30, 1},
+                      KeyCase{"HomeGoesToMinimum", 20, Qt::Key_Home, 5, 1},
+                      KeyCase{"EndGoesToMaximum", 20, Qt::Key_End, 30, 1},
+                      KeyCase{"UpAtMaximumIsSilent", 30, Qt::Key_Up, 30, 0},
+                      KeyCase{"DownAtMinimumIsSilent", 5, Qt::Key_Down, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackBarTest, PageKeysFollowANewFrequency) {
+    bar.setFrequency(5);
+    QTest::keyClick(&bar, Qt::Key_PageUp);
+    EXPECT_EQ(bar.position(), 25);
+}
+
+TEST_F(TrackBarTest, ClickOnTheTrackMovesTheThumbThere) {
+    const int x = bar.width() / 2;
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, 0));
+    EXPECT_EQ(bar.position(), 30);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() - 1));
+    EXPECT_EQ(bar.position(), 5);
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(TrackBarTest, PressOnTheThumbOffCentreDoesNotMoveIt) {
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2 + 10, thumbCentre() + 5));
+    EXPECT_EQ(bar.position(), 20);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(TrackBarTest, DraggingTheThumbFollowsTheMouseToBothEnds) {
+    const int x = bar.width() / 2;
+    const int grabbed = thumbCentre() + 3;
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(x, grabbed));
+    // Five values up: the thumb keeps the point where it was caught under the mouse.
+    const int fiveUp = PixelOfValue(bar.thumbTrack(), 25) + 3;
+    QTest::mouseMove(&bar, QPoint(x, fiveUp));
+    EXPECT_EQ(bar.position(), 25);
+    QTest::mouseMove(&bar, QPoint(x, -40));
+    EXPECT_EQ(bar.position(), 30);
+    QTest::mouseMove(&bar, QPoint(x, bar.height() + 40));
+    EXPECT_EQ(bar.position(), 5);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() + 40));
+    EXPECT_EQ(changes.count(), 3);
+    // Once released, moving the mouse moves nothing.
+    QTest::mouseMove(&bar, QPoint(x, 0));
+    EXPECT_EQ(bar.position(), 5);
+}
+
+TEST_F(TrackBarTest, AccessibleValueFollowsThePosition) {
+    bar.setAccessibleName(QStringLiteral("Consigne"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->valueInterface(), nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Consigne"));
+    QTest::keyClick(&bar, Qt::Key_End);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 30);
+    bar.setPosition(12);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 12);
+    EXPECT_EQ(accessible->valueInterface()->minimumValue().toInt(), 5);
+    EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 30);
+}
+
+TEST_F(TrackBarTest, TakesTheFocusAndShowsIt) {
+    const QImage unfocused = bar.grab().toImage();
+    ASSERT_TRUE(testing::ShowWithFocus(bar));
+    EXPECT_NE(bar.grab().toImage(), unfocused);
+}
+
+bool IsDark(const QColor& c) {
+    return c.lightness() < 60;
+}
+
+// Rows of the thumb, found down a column that crosses the thumb but neither gutter nor ticks.
+QRect ThumbRows(const QImage& image) {
+    const int column = image.width() / 2 - 15;
+    const QColor background = image.pixelColor(1, 1);
+    const QImage strip = image.copy(column, 0, 1, image.height());
+    return testing::BoundsOfPixels(strip, [&](const QColor& c) { return c != background; });
+}
+
+TEST(TrackBarPaintingTest, ThumbAndTicksSitWhereThePositionsAre) {
+    TrackBar bar;
+    SetUpAsSetPointBar(bar);
+    const QImage atSetPoint = testing::SaveSnapshot(bar, kLayoutSize, QStringLiteral("track_bar"));
+    bar.setPosition(5);
+    const QRect bottom = ThumbRows(bar.grab().toImage());
+    bar.setPosition(30);
+    const QImage atTop = bar.grab().toImage();
+    const QRect top = ThumbRows(atTop);
+    const QRect middle = ThumbRows(atSetPoint);
+
+    // One thumb of a sensible thickness, at the bottom for the minimum, the top for the maximum.
+    for (const QRect& thumb : {bottom, middle, top}) {
+        EXPECT_GE(thumb.height(), 9);
+        EXPECT_LE(thumb.height(), 25);
+    }
+    EXPECT_LE(top.top(), 4);
+    EXPECT_GE(bottom.bottom(), bar.height() - 5);
+    // 20 lies 15/25 of the way up.
+    const double expected = bottom.center().y() + (top.center().y() - bottom.center().y()) * 0.6;
+    EXPECT_NEAR(middle.center().y(), expected, 1.0);
+
+    // A tick for 5, 7, ... 29 and for 30 on each side, the end ticks level with the thumb's centre.
+    for (const int column : {bar.width() / 2 - 28, bar.width() / 2 + 28}) {
+        const QImage strip = atSetPoint.copy(column, 0, 1, atSetPoint.height());
+        EXPECT_EQ(testing::CountPixels(strip, IsDark), 14) << "column " << column;
+        const QRect ticks = testing::BoundsOfPixels(strip, IsDark);
+        EXPECT_NEAR(ticks.top(), top.center().y(), 1.0);
+        EXPECT_NEAR(ticks.bottom(), bottom.center().y(), 1.0);
+    }
+
+    // The lowered gutter shows dark all along below the thumb.
+    const QImage gutter =
+        atTop.copy(bar.width() / 2, top.bottom() + 1, 1, bottom.center().y() - top.bottom());
+    EXPECT_EQ(testing::CountPixels(gutter, IsDark), gutter.height());
+}
+
+TEST(TrackBarPaintingTest, EdgesStaySharpAtDoubleDensity) {
+    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colours when
+    // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
+    TrackBar widget;
+    SetUpAsSetPointBar(widget);
+    const QImage single = testing::RenderAt(widget, 1.0);
+    const QImage twice = testing::RenderAt(widget, 2.0);
+    EXPECT_EQ(testing::ColoursOf(twice), testing::ColoursOf(single));
+}
+
+}  // namespace
+}  // namespace caloriva

@@ -1,0 +1,55 @@
+// Push button with a coloured face and border: its own face colour at rest, a second one under
+// the mouse and a third while pressed, and its own text colour. The caption uses the widget's font
+// and is drawn exactly as given (repeated spaces included). Focusable; Space, Enter and Return
+// click it. Its one signal of interest is clicked().
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace caloriva {
+
+class ColorButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    explicit ColorButton(const QString& text = {}, QWidget* parent = nullptr);
+
+    QColor faceColor() const { return faceColor_; }
+    void setFaceColor(const QColor& color);
+    QColor borderColor() const { return borderColor_; }
+    void setBorderColor(const QColor& color);
+    QColor hoverFaceColor() const { return hoverFaceColor_; }
+    void setHoverFaceColor(const QColor& color);
+    QColor downFaceColor() const { return downFaceColor_; }
+    void setDownFaceColor(const QColor& color);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+
+    bool isHovered() const { return hovered_; }
+    // The face colour in force: pressed before hovered before at rest.
+    QColor currentFaceColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void setColor(QColor& member, const QColor& color);
+    void setHovered(bool hovered);
+
+    // The sand look of the program's dialog buttons.
+    QColor faceColor_{255, 221, 149};
+    QColor borderColor_{128, 86, 0};
+    QColor hoverFaceColor_{255, 208, 111};
+    QColor downFaceColor_{255, 208, 111};
+    QColor textColor_{0, 0, 0};
+    bool hovered_ = false;
+};
+
+}  // namespace caloriva

@@ -1,0 +1,54 @@
+// Push button whose caption changes font and colour while the mouse is over it: `FontEnter`
+// under the mouse, `FontLeave` otherwise. A raised grey face that sinks while pressed; focusable,
+// Space, Enter and Return click it. Its one signal of interest is clicked().
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+
+namespace caloriva {
+
+// A caption's font together with its colour.
+struct CaptionFont {
+    QFont font;
+    QColor color;
+
+    bool operator==(const CaptionFont& other) const {
+        return font == other.font && color == other.color;
+    }
+};
+
+class HoverButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    explicit HoverButton(const QString& text = {}, QWidget* parent = nullptr);
+
+    const CaptionFont& fontEnter() const { return fontEnter_; }
+    void setFontEnter(const CaptionFont& font);
+    const CaptionFont& fontLeave() const { return fontLeave_; }
+    void setFontLeave(const CaptionFont& font);
+
+    bool isHovered() const { return hovered_; }
+    // The caption font in force: FontEnter while hovered, FontLeave otherwise.
+    const CaptionFont& captionFont() const { return hovered_ ? fontEnter_ : fontLeave_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void setHovered(bool hovered);
+
+    CaptionFont fontEnter_;
+    CaptionFont fontLeave_;
+    bool hovered_ = false;
+};
+
+}  // namespace caloriva

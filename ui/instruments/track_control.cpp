@@ -1,0 +1,53 @@
+#include "ui/instruments/track_control.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace caloriva {
+
+TrackControl::TrackControl(Qt::Orientation orientation, QWidget* parent) : QAbstractSlider(parent) {
+    setOrientation(orientation);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+double TrackControl::alongTrack(const QPointF& point) const {
+    return orientation() == Qt::Vertical ? point.y() : point.x();
+}
+
+void TrackControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const double pointer = alongTrack(event->position());
+    const double fromCentre = pointer - PixelOfValue(thumbTrack(), sliderPosition());
+    const bool onThumb = std::abs(fromCentre) <= thumbHalfLength();
+    grabOffset_ = onThumb ? fromCentre : 0.0;
+    setSliderDown(true);
+    if (!onThumb) {
+        setSliderPosition(ValueAtPixel(thumbTrack(), pointer));
+    }
+}
+
+void TrackControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!grabOffset_ || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const double pointer = alongTrack(event->position());
+    setSliderPosition(ValueAtPixel(thumbTrack(), pointer - *grabOffset_));
+}
+
+void TrackControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (!grabOffset_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    grabOffset_.reset();
+    setSliderDown(false);
+}
+
+}  // namespace caloriva

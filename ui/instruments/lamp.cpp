@@ -70,11 +70,11 @@ void Lamp::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rim, colours.rim);
     const QRectF light = rim.adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
     painter.fillRect(light, colours.light);
-    // A soft glint in the upper left corner, as light catching the lens; the centre keeps the
-    // lamp's own colour.
-    QLinearGradient glint(light.topLeft(), light.center());
-    glint.setColorAt(0.0, QColor(255, 255, 255, active_ ? 140 : 70));
-    glint.setColorAt(0.6, QColor(255, 255, 255, 0));
+    // A soft sheen along the top, as light catching the lens; the centre keeps the lamp's own
+    // colour.
+    QLinearGradient glint(QPointF(0.0, light.top()), QPointF(0.0, light.center().y()));
+    glint.setColorAt(0.0, QColor(255, 255, 255, active_ ? 120 : 60));
+    glint.setColorAt(0.8, QColor(255, 255, 255, 0));
     painter.fillRect(light, glint);
 }
 

@@ -22,24 +22,29 @@ constexpr QRectF kOuterFrame(0.0, 0.0, 169.0, 81.0);
 constexpr QRectF kInnerFrame(4.0, 4.0, 161.0, 73.0);
 constexpr double kBevelWidth = 2.0;
 constexpr QRectF kFace(6.0, 6.0, 157.0, 69.0);
-constexpr QPointF kPivot(84.5, 100.0);
-constexpr double kBandInner = 74.0;
-constexpr double kBandOuter = 77.0;
-constexpr double kTickOuter = 73.0;
-constexpr double kSmallTickLength = 4.0;
+constexpr QPointF kPivot(84.5, 105.0);
+constexpr double kBandInner = 77.0;
+constexpr double kBandOuter = 80.0;
+constexpr double kTickOuter = 76.0;
+constexpr double kSmallTickLength = 3.0;
+constexpr double kMediumTickLength = 5.0;
 constexpr double kLongTickLength = 8.0;
-constexpr double kLabelRadius = 85.0;
-constexpr double kNeedleStart = 36.0;
-constexpr double kNeedleEnd = 76.0;
-constexpr double kCaptionCentre = 63.0;
+constexpr double kLabelRadius = 88.0;
+constexpr double kNeedleStart = 40.0;
+constexpr double kNeedleEnd = 78.0;
+constexpr double kCaptionCentre = 64.0;
 constexpr int kTextPixelSize = 11;
-// Long graduations every tenth of the scale, figures every fifth, when the ticks allow it.
+// Long graduations every tenth of the scale, medium ones every twentieth, figures every fifth,
+// as far as the number of ticks allows.
 constexpr int kLongTickParts = 10;
+constexpr int kMediumTickParts = 20;
 constexpr int kLabelParts = 5;
 
 const QColor kFrameColour(192, 192, 192);
 const QColor kFaceColour(0, 0, 0);
 const QColor kTextColour(192, 192, 192);
+// The many small graduations in a darker grey, so that the long ones stand out.
+const QColor kSmallTickColour(128, 128, 128);
 const QColor kNeedleColour(255, 255, 255);
 const QColor kSafeBand(0, 192, 0);
 const QColor kWarningBand(255, 255, 0);
@@ -193,7 +198,8 @@ void NeedleMeter::paintBands(QPainter& painter) const {
 
 void NeedleMeter::paintGraduations(QPainter& painter) const {
     painter.save();
-    painter.setPen(QPen(kTextColour, 1.0, Qt::SolidLine, Qt::FlatCap));
+    const QPen pen(kTextColour, 1.0, Qt::SolidLine, Qt::FlatCap);
+    const QPen smallPen(kSmallTickColour, 1.0, Qt::SolidLine, Qt::FlatCap);
     const QFont font = TextFont();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -205,18 +211,29 @@ void NeedleMeter::paintGraduations(QPainter& painter) const {
         const double fraction = static_cast<double>(index) / intervals;
         const double angle = FractionAngle(fraction);
         const bool isEnd = index == 0 || index == intervals;
-        const double length =
-            isEnd || marksPart(index, kLongTickParts) ? kLongTickLength : kSmallTickLength;
+        double length = kSmallTickLength;
+        if (isEnd || marksPart(index, kLongTickParts)) {
+            length = kLongTickLength;
+        } else if (marksPart(index, kMediumTickParts)) {
+            length = kMediumTickLength;
+        }
+        painter.setPen(length == kSmallTickLength ? smallPen : pen);
         painter.drawLine(OnDial(angle, kTickOuter - length), OnDial(angle, kTickOuter));
         if (isEnd || marksPart(index, kLabelParts)) {
             const double value = minimum_ + fraction * (static_cast<double>(maximum_) - minimum_);
             const QString text = QString::number(RoundHalfEven(value));
-            const QPointF centre = OnDial(angle, kLabelRadius);
+            painter.setPen(pen);
             const QSizeF box(metrics.horizontalAdvance(text) + 1.0, metrics.height());
+            // Figures towards the ends stand further out, so that their inner corner, not their
+            // centre, keeps clear of the band.
+            const double radians = angle * std::numbers::pi / 180.0;
+            const QPointF centre =
+                OnDial(angle, kLabelRadius + std::abs(std::sin(radians)) * box.width() / 2.0);
             painter.drawText(QRectF(centre - QPointF(box.width(), box.height()) / 2.0, box),
                              Qt::AlignCenter, text);
         }
     }
+    painter.setPen(pen);
     painter.drawText(QRectF(kFace.left(), kCaptionCentre - metrics.height() / 2.0, kFace.width(),
                             metrics.height()),
                      Qt::AlignCenter, caption_);

@@ -14,7 +14,7 @@ class NeedleMeter : public QWidget {
 
   public:
     // Half the needle's sweep: the minimum lies this many degrees left of vertical.
-    static constexpr double kHalfSweepDegrees = 40.0;
+    static constexpr double kHalfSweepDegrees = 45.0;
 
     explicit NeedleMeter(QWidget* parent = nullptr);
 

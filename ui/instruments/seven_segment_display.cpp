@@ -17,9 +17,9 @@ constexpr double kCellHeight = 37.0;
 constexpr double kCellGap = 3.0;
 constexpr double kSideMargin = 4.0;
 constexpr double kTopMargin = 6.0;
-constexpr double kThickness = 3.0;
+constexpr double kThickness = 4.0;
 // Unlit space between neighbouring segments, so each one reads as its own bar.
-constexpr double kJoint = 0.6;
+constexpr double kJoint = 0.8;
 
 const QColor kBackground(0, 0, 0);
 

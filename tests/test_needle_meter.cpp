@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
 
 #include "tests/widget_snapshot.h"
 
@@ -24,6 +27,11 @@ struct AngleCase {
     int maximum;
     double expected;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NeedleAngleTest : public ::testing::TestWithParam<AngleCase> {};
 

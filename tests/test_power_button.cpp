@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PowerButtonKeys : public PowerButtonTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "tests/widget_snapshot.h"
 
@@ -20,6 +22,11 @@ struct TextCase {
     int digitCount;
     const char* expected;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DigitsTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/widget_snapshot.h"
 
@@ -21,6 +24,11 @@ struct RowCase {
     double value;
     double expectedRow;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ValueToRowTest : public ::testing::TestWithParam<RowCase> {};
 

@@ -42,6 +42,15 @@ const QColor kGlass(255, 255, 255);
 const QColor kGlassShade(214, 214, 214);
 const QColor kGlassEdge(96, 96, 96);
 
+QPainterPath GlassOutline() {
+    QPainterPath glass;
+    glass.addRoundedRect(QRectF(kTubeAxis - kGlassHalfWidth, kTubeTop, 2.0 * kGlassHalfWidth,
+                                kBulbCentre.y() - kTubeTop),
+                         kGlassHalfWidth, kGlassHalfWidth);
+    glass.addEllipse(kBulbCentre, kBulbGlassRadius, kBulbGlassRadius);
+    return glass.simplified();
+}
+
 QFont LabelFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(kLabelPixelSize);
@@ -50,7 +59,7 @@ QFont LabelFont() {
 
 }  // namespace
 
-ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent) {
+ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent), glass_(GlassOutline()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Thermomètre"));
     updateAccessibleValue();
@@ -154,12 +163,6 @@ void ThermometerGauge::paintEvent(QPaintEvent* /*event*/) {
 
 void ThermometerGauge::paintTube(QPainter& painter) const {
     painter.save();
-    // Glass: a tube with a rounded top, merged with the bulb into one outline.
-    QPainterPath glass;
-    glass.addRoundedRect(QRectF(kTubeAxis - kGlassHalfWidth, kTubeTop, 2.0 * kGlassHalfWidth,
-                                kBulbCentre.y() - kTubeTop),
-                         kGlassHalfWidth, kGlassHalfWidth);
-    glass.addEllipse(kBulbCentre, kBulbGlassRadius, kBulbGlassRadius);
     // Rounded glass: brightest along the middle, greying towards the edges.
     QLinearGradient shine(kTubeAxis - kBulbGlassRadius, 0.0, kTubeAxis + kBulbGlassRadius, 0.0);
     shine.setColorAt(0.0, kGlassShade);
@@ -167,7 +170,7 @@ void ThermometerGauge::paintTube(QPainter& painter) const {
     shine.setColorAt(1.0, kGlassShade);
     painter.setPen(QPen(kGlassEdge, 1.0));
     painter.setBrush(shine);
-    painter.drawPath(glass.simplified());
+    painter.drawPath(glass_);
 
     // The column ends on the whole pixel row of its graduation.
     const double top = ValueToRow(value_, minimum_, maximum_, kScaleSpan) - 0.5;

@@ -1,6 +1,7 @@
 // Vertical thermometer: a red column rising from a bulb along a graduated scale.
 #pragma once
 
+#include <QPainterPath>
 #include <QSize>
 #include <QWidget>
 #include <vector>
@@ -30,7 +31,8 @@ class ThermometerGauge : public QWidget {
     // A minimum at or above the maximum is refused: the scale always has a length.
     void setMinimum(double minimum);
     void setMaximum(double maximum);
-    // The reading is kept as given; the column stops at the ends of the scale.
+    // The reading is kept as given (NaN reads as the minimum); the column stops at the ends of
+    // the scale.
     void setValue(double value);
     // Labelled and small graduation intervals; values that are not positive are refused.
     void setStep(double step);
@@ -62,6 +64,8 @@ class ThermometerGauge : public QWidget {
     double value_ = 0.0;
     double step_ = 5.0;
     double smallStep_ = 1.0;
+    // The outline of tube and bulb as one shape; merging the two is costly, so it is done once.
+    const QPainterPath glass_;
 };
 
 }  // namespace caloriva

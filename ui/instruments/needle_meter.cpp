@@ -71,6 +71,7 @@ double FractionAngle(double fraction) {
 
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Cadran"));
     updateAccessibleValue();
 }
 

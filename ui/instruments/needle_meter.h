@@ -29,7 +29,7 @@ class NeedleMeter : public QWidget {
     void setRange(int minimum, int maximum);
     // Kept inside the range.
     void setPosition(int position);
-    // Also the meter's accessible name.
+    // Also the meter's accessible name ("Cadran" until a caption is given).
     void setCaption(const QString& caption);
     // Where, in percent of the scale, the green band ends and the warning bands begin (0 to 100).
     void setBandPercent(int percent);

@@ -29,6 +29,7 @@ class ThermometerGauge : public QWidget {
     double smallStep() const { return smallStep_; }
 
     // A minimum at or above the maximum is refused: the scale always has a length.
+    void setRange(double minimum, double maximum);
     void setMinimum(double minimum);
     void setMaximum(double maximum);
     // The reading is kept as given (NaN reads as the minimum); the column stops at the ends of
@@ -54,7 +55,6 @@ class ThermometerGauge : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void setRange(double minimum, double maximum);
     void paintScale(QPainter& painter) const;
     void paintTube(QPainter& painter) const;
     void updateAccessibleValue();

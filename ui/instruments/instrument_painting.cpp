@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "engine/rounding.h"
+
 namespace caloriva {
 
 void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QColor& background) {
@@ -16,6 +18,10 @@ void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QCo
     painter.translate((widget.width() - design.width() * scale) / 2.0,
                       (widget.height() - design.height() * scale) / 2.0);
     painter.scale(scale, scale);
+}
+
+QSize RoundedSize(QSizeF size) {
+    return QSize(RoundHalfEven(size.width()), RoundHalfEven(size.height()));
 }
 
 void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,

@@ -21,6 +21,9 @@ void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QCo
 void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,
                const QColor& bottomRight);
 
+// A size in whole pixels, rounded the program's way.
+QSize RoundedSize(QSizeF size);
+
 // The usual pair of bevel colours for frames on a silver face.
 inline QColor BevelLight() {
     return QColor(255, 255, 255);

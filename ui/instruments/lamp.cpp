@@ -48,7 +48,7 @@ void Lamp::setOffColours(const Colours& colours) {
 }
 
 QSize Lamp::sizeHint() const {
-    return kDesignSize.toSize();
+    return RoundedSize(kDesignSize);
 }
 
 QSize Lamp::minimumSizeHint() const {

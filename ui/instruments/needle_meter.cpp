@@ -129,11 +129,11 @@ void NeedleMeter::setTickCount(int count) {
 }
 
 QSize NeedleMeter::sizeHint() const {
-    return kDesignSize.toSize();
+    return RoundedSize(kDesignSize);
 }
 
 QSize NeedleMeter::minimumSizeHint() const {
-    return (kDesignSize / 2.0).toSize();
+    return RoundedSize(kDesignSize / 2.0);
 }
 
 double NeedleMeter::NeedleAngle(int position, int minimum, int maximum) {

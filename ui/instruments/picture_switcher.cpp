@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/instruments/instrument_painting.h"
+
 namespace caloriva {
 
 PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
@@ -37,7 +39,7 @@ QSize PictureSwitcher::sizeHint() const {
     if (pictures_.isEmpty()) {
         return QSize(0, 0);
     }
-    return pictures_.at(index_).deviceIndependentSize().toSize();
+    return RoundedSize(pictures_.at(index_).deviceIndependentSize());
 }
 
 void PictureSwitcher::followPicture() {

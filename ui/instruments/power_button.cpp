@@ -23,6 +23,8 @@ constexpr double kCaptionPadding = 7.0;
 
 const QColor kFace(192, 192, 192);
 const QColor kLampRim(0, 0, 0);
+const QColor kCaption(0, 0, 0);
+const QColor kDisabledCaption(128, 128, 128);
 
 }  // namespace
 
@@ -50,7 +52,7 @@ QSize PowerButton::sizeHint() const {
     const QFontMetricsF metrics(font());
     const QSizeF content(kCaptionLeft + metrics.horizontalAdvance(text()) + kCaptionRight,
                          metrics.height() + 2.0 * kCaptionPadding);
-    return content.expandedTo(kDesignSize).toSize();
+    return RoundedSize(content.expandedTo(kDesignSize));
 }
 
 QSize PowerButton::minimumSizeHint() const {
@@ -58,9 +60,12 @@ QSize PowerButton::minimumSizeHint() const {
 }
 
 void PowerButton::keyPressEvent(QKeyEvent* event) {
-    // Space is handled by the base class; Enter works as well, as on a dialog's buttons.
+    // Space is handled by the base class; Enter works as well, as on a dialog's buttons. A held
+    // key does not flip the state over and over.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+        if (!event->isAutoRepeat()) {
+            click();
+        }
         return;
     }
     QAbstractButton::keyPressEvent(event);
@@ -93,8 +98,8 @@ void PowerButton::paintEvent(QPaintEvent* /*event*/) {
 
     const QRectF caption(kCaptionLeft, 0.0, design.width() - kCaptionLeft - kCaptionRight,
                          design.height());
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    // The face is always silver, so the caption keeps its own dark colour whatever the theme.
+    painter.setPen(isEnabled() ? kCaption : kDisabledCaption);
     painter.setFont(font());
     painter.drawText(caption, Qt::AlignCenter, text());
 

@@ -100,11 +100,11 @@ void SevenSegmentDisplay::setSegmentColours(const QColor& dim, const QColor& lit
 }
 
 QSize SevenSegmentDisplay::sizeHint() const {
-    return DesignSize(digitCount_).toSize();
+    return RoundedSize(DesignSize(digitCount_));
 }
 
 QSize SevenSegmentDisplay::minimumSizeHint() const {
-    return (DesignSize(digitCount_) / 2.0).toSize();
+    return RoundedSize(DesignSize(digitCount_) / 2.0);
 }
 
 int SevenSegmentDisplay::LowestShown(int digitCount) {

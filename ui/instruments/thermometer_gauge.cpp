@@ -117,11 +117,11 @@ void ThermometerGauge::setSmallStep(double smallStep) {
 }
 
 QSize ThermometerGauge::sizeHint() const {
-    return kDesignSize.toSize();
+    return RoundedSize(kDesignSize);
 }
 
 QSize ThermometerGauge::minimumSizeHint() const {
-    return (kDesignSize / 2.0).toSize();
+    return RoundedSize(kDesignSize / 2.0);
 }
 
 double ThermometerGauge::ValueToRow(double value, double minimum, double maximum, ScaleSpan span) {

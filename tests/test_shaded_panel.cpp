@@ -1,0 +1,86 @@
+// Shaded panel: face and shadow colours where they belong, children left where the window puts
+// them, and a size hint that makes room for them.
+#include "ui/instruments/shaded_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+
+#include "tests/widget_snapshot.h"
+
+namespace caloriva {
+namespace {
+
+constexpr QRgb kFace = qRgb(133, 152, 124);
+constexpr QRgb kShadow = qRgb(102, 119, 94);
+
+// A panel holding read-outs as the main window lays them out.
+class ShadedPanelTest : public ::testing::Test {
+  protected:
+    ShadedPanelTest() {
+        addLabel(QStringLiteral("Temps (s) :"), QPoint(16, 16), QFont());
+        QFont big(QStringLiteral("Arial"));
+        big.setPixelSize(19);
+        big.setBold(true);
+        time_ = addLabel(QStringLiteral("0"), QPoint(24, 32), big);
+        addLabel(QStringLiteral("Température (°C):"), QPoint(16, 56), QFont());
+        QFont serif(QStringLiteral("Times New Roman"));
+        serif.setPixelSize(24);
+        addLabel(QStringLiteral("16"), QPoint(24, 72), serif);
+    }
+
+    QLabel* addLabel(const QString& text, QPoint where, const QFont& font) {
+        auto* label = new QLabel(text, &panel_);  // owned by the panel
+        label->setFont(font);
+        label->move(where);
+        label->adjustSize();
+        return label;
+    }
+
+    ShadedPanel panel_;
+    QLabel* time_ = nullptr;
+};
+
+TEST_F(ShadedPanelTest, ShadowAlongTheTopAndLeftFaceEverywhereElse) {
+    const QSize size(169, 121);
+    const QImage image = testing::SaveSnapshot(panel_, size, QStringLiteral("shaded_panel"));
+    EXPECT_EQ(image.pixel(0, 0), kShadow);
+    EXPECT_EQ(image.pixel(1, size.height() / 2), kShadow);
+    EXPECT_EQ(image.pixel(size.width() / 2, 1), kShadow);
+    EXPECT_EQ(image.pixel(size.width() - 1, size.height() / 2), kFace);
+    EXPECT_EQ(image.pixel(size.width() / 2, size.height() - 1), kFace);
+    EXPECT_EQ(image.pixel(size.width() - 10, size.height() - 10), kFace);
+    // The labels keep their places and show through on the face.
+    EXPECT_EQ(time_->pos(), QPoint(24, 32));
+    int dark = 0;
+    for (int x = 16; x < 80; ++x) {
+        dark += qGray(image.pixel(x, 22)) < 80 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 3) << "the first label's text";
+}
+
+TEST_F(ShadedPanelTest, ColoursAndShadowWidthCanBeChanged) {
+    panel_.setFaceColour(QColor(255, 255, 255));
+    panel_.setShadowColours(QColor(0, 0, 0), QColor(0, 0, 255));
+    panel_.setShadowWidth(40);  // limited to 16
+    EXPECT_EQ(panel_.shadowWidth(), 16);
+    const QImage image =
+        testing::SaveSnapshot(panel_, QSize(169, 121), QStringLiteral("shaded_panel_recoloured"));
+    EXPECT_EQ(image.pixel(15, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(17, 60), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(160, 60), qRgb(0, 0, 255));
+}
+
+TEST_F(ShadedPanelTest, TheSizeHintKeepsTheChildrenMarginsOnTheFarSides) {
+    const QRect children = panel_.childrenRect();
+    const QSize hint = panel_.sizeHint();
+    EXPECT_EQ(hint.width(), children.right() + 1 + children.left());
+    EXPECT_EQ(hint.height(), children.bottom() + 1 + children.top());
+    EXPECT_FALSE(ShadedPanel().sizeHint().isEmpty()) << "an empty panel still shows";
+}
+
+}  // namespace
+}  // namespace caloriva

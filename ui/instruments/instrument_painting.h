@@ -1,0 +1,35 @@
+// Drawing helpers shared by the instruments: each one paints in its own fixed logical space,
+// which these helpers fit into the widget, and most of them sit in a bevelled frame.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+
+class QPainter;
+
+namespace caloriva {
+
+// Fills the whole widget with the background, then scales and centres the painter so that a
+// design of the given logical size fits the widget without distortion. Scaling the painter,
+// not a bitmap, keeps lines and text sharp at any size and device pixel ratio.
+void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QColor& background);
+
+// A frame of the given width inside rect: light on the top and left edges and dark on the
+// bottom and right for a raised look, the other way round for a lowered one.
+void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,
+               const QColor& bottomRight);
+
+// A size in whole pixels, rounded the program's way.
+QSize RoundedSize(QSizeF size);
+
+// The usual pair of bevel colours for frames on a silver face.
+inline QColor BevelLight() {
+    return QColor(255, 255, 255);
+}
+inline QColor BevelDark() {
+    return QColor(128, 128, 128);
+}
+
+}  // namespace caloriva

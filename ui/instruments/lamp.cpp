@@ -1,0 +1,81 @@
+#include "ui/instruments/lamp.h"
+
+#include <QPainter>
+
+#include "ui/instruments/instrument_painting.h"
+
+namespace caloriva {
+
+namespace {
+
+constexpr QSizeF kDesignSize(33.0, 17.0);
+constexpr double kBevelWidth = 2.0;
+constexpr double kRimWidth = 1.0;
+const QColor kBezel(192, 192, 192);
+
+}  // namespace
+
+Lamp::Lamp(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Voyant"));
+    updateAccessibleValue();
+}
+
+void Lamp::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    updateAccessibleValue();
+    update();
+    emit activeChanged(active_);
+}
+
+void Lamp::setOnColours(const Colours& colours) {
+    if (colours == on_) {
+        return;
+    }
+    on_ = colours;
+    update();
+}
+
+void Lamp::setOffColours(const Colours& colours) {
+    if (colours == off_) {
+        return;
+    }
+    off_ = colours;
+    update();
+}
+
+QSize Lamp::sizeHint() const {
+    return RoundedSize(kDesignSize);
+}
+
+QSize Lamp::minimumSizeHint() const {
+    return QSize(9, 5);
+}
+
+void Lamp::updateAccessibleValue() {
+    setAccessibleDescription(active_ ? QStringLiteral("allumé") : QStringLiteral("éteint"));
+}
+
+void Lamp::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    FitDesignToWidget(painter, kDesignSize, size(), kBezel);
+    const QRectF bezel(QPointF(0.0, 0.0), kDesignSize);
+    DrawBevel(painter, bezel, kBevelWidth, BevelLight(), BevelDark());
+
+    const Colours& colours = active_ ? on_ : off_;
+    const QRectF rim = bezel.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+    painter.fillRect(rim, colours.rim);
+    const QRectF light = rim.adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
+    painter.fillRect(light, colours.light);
+    // A soft sheen along the top, as light catching the lens; the centre keeps the lamp's own
+    // colour.
+    QLinearGradient glint(QPointF(0.0, light.top()), QPointF(0.0, light.center().y()));
+    glint.setColorAt(0.0, QColor(255, 255, 255, active_ ? 120 : 60));
+    glint.setColorAt(0.8, QColor(255, 255, 255, 0));
+    painter.fillRect(light, glint);
+}
+
+}  // namespace caloriva

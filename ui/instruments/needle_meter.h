@@ -1,0 +1,67 @@
+// Panel meter: a needle sweeping over a graduated arc with coloured bands, on a black face.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace caloriva {
+
+class NeedleMeter : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Half the needle's sweep: the minimum lies this many degrees left of vertical.
+    static constexpr double kHalfSweepDegrees = 45.0;
+
+    explicit NeedleMeter(QWidget* parent = nullptr);
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int position() const { return position_; }
+    QString caption() const { return caption_; }
+    int bandPercent() const { return bandPercent_; }
+    int tickCount() const { return tickCount_; }
+
+    // A minimum not below the maximum is refused; the position is pulled into the new range.
+    void setRange(int minimum, int maximum);
+    // Kept inside the range.
+    void setPosition(int position);
+    // Also the meter's accessible name ("Cadran" until a caption is given).
+    void setCaption(const QString& caption);
+    // Where, in percent of the scale, the green band ends and the warning bands begin (0 to 100).
+    void setBandPercent(int percent);
+    // Number of graduation marks along the arc, both ends included (at least 2).
+    void setTickCount(int count);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Needle angle in degrees from vertical, negative to the left, for a position clamped to
+    // the range: -kHalfSweepDegrees at the minimum, 0 half way, +kHalfSweepDegrees at the maximum.
+    static double NeedleAngle(int position, int minimum, int maximum);
+
+  signals:
+    void positionChanged(int position);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void paintFrame(QPainter& painter) const;
+    void paintBands(QPainter& painter) const;
+    void paintGraduations(QPainter& painter) const;
+    void paintNeedle(QPainter& painter) const;
+    void updateAccessibleValue();
+
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
+    QString caption_;
+    int bandPercent_ = 60;
+    int tickCount_ = 61;
+};
+
+}  // namespace caloriva

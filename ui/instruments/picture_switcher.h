@@ -1,0 +1,47 @@
+// Picture switcher: shows one picture of its list at a time, takes that picture's size, and
+// reports clicks (what a click does to the index is the caller's business).
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
+
+namespace caloriva {
+
+class PictureSwitcher : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PictureSwitcher(QWidget* parent = nullptr);
+
+    const QList<QPixmap>& pictures() const { return pictures_; }
+    int count() const { return static_cast<int>(pictures_.size()); }
+    int index() const { return index_; }
+
+    // Replaces the list; the index is pulled into the new list.
+    void setPictures(const QList<QPixmap>& pictures);
+    // Kept within 0 to count() - 1 (0 while the list is empty).
+    void setIndex(int index);
+
+    // The size of the picture shown, in device-independent pixels.
+    QSize sizeHint() const override;
+
+  signals:
+    void indexChanged(int index);
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void followPicture();
+
+    QList<QPixmap> pictures_;
+    int index_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace caloriva

@@ -1,0 +1,180 @@
+// Lines and fills are written straight into the image's scanlines: the pixel positions of the
+// graphs depend on the exact raster convention (end point excluded, no antialiasing), which a
+// general-purpose painter does not promise. Only text goes through QPainter.
+#include "charting/canvas.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/rounding.h"
+
+namespace caloriva {
+namespace {
+
+// Exact products of two 33-bit pixel deltas, for lines whose ends lie far off the image.
+__extension__ typedef __int128 Wide;
+
+constexpr QRgb kOpaque = 0xff000000u;
+
+QFont LabelFont(const QString& name, std::int32_t points) {
+    QFont font(name);
+    font.setPixelSize(PointsToPixels(points));
+    // Plain raster glyphs: a label pixel is either the text colour or the background.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// A new canvas writes in the toolkit's classic default font, black.
+QFont DefaultFont() {
+    InstallFontSubstitutions();
+    return LabelFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+    // Neither family ships on the platforms the program runs on; both stand for the plain
+    // sans-serif face the graphs were laid out with. A substitute only applies when the family
+    // itself is missing.
+    const QStringList sansSerif{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        if (QFont::substitutes(family).isEmpty()) {
+            QFont::insertSubstitutions(family, sansSerif);
+        }
+    }
+}
+
+std::int32_t PointsToPixels(std::int32_t points) {
+    return std::max(1, RoundHalfEven(static_cast<long double>(points) * 96 / 72));
+}
+
+Canvas::Canvas(std::int32_t width, std::int32_t height)
+    : image_(width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage()),
+      brushColor_(qRgb(255, 255, 255)),
+      penColor_(qRgb(0, 0, 0)),
+      font_(DefaultFont()),
+      metrics_(font_),
+      fontColor_(qRgb(0, 0, 0)) {
+    FillRect(0, 0, Width(), Height());
+}
+
+void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                      std::int32_t bottom) {
+    const std::int32_t x0 = std::max(left, 0);
+    const std::int32_t x1 = std::min(right, Width());
+    const std::int32_t y0 = std::max(top, 0);
+    const std::int32_t y1 = std::min(bottom, Height());
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const QRgb color = brushColor_ | kOpaque;
+    for (std::int32_t y = y0; y < y1; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + x0, row + x1, color);
+    }
+}
+
+void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void Canvas::LineTo(std::int32_t x, std::int32_t y) {
+    const std::int64_t x0 = penX_;
+    const std::int64_t y0 = penY_;
+    penX_ = x;
+    penY_ = y;
+    const std::int64_t dx = x - x0;
+    const std::int64_t dy = y - y0;
+    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0 || image_.isNull()) {
+        return;
+    }
+    // Pixel i (0 <= i < n) sits at i along the major axis and at round(i × minor / n), a half
+    // away from the start, along the minor one. Only the pixels whose major coordinate lies on
+    // the image are visited, so a line reaching far off the image costs no more than one across.
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
+    const std::int64_t minorLength = std::abs(minorDelta);
+    const std::int64_t majorExtent = xMajor ? Width() : Height();
+    const std::int64_t minorExtent = xMajor ? Height() : Width();
+
+    std::int64_t first = 0;
+    std::int64_t last = n - 1;
+    if (majorSign > 0) {
+        first = std::max(first, -majorStart);
+        last = std::min(last, majorExtent - 1 - majorStart);
+    } else {
+        first = std::max(first, majorStart - (majorExtent - 1));
+        last = std::min(last, majorStart);
+    }
+    if (first > last) {
+        return;
+    }
+
+    // minor offset = (2 i minorLength + n) div 2n, carried along with its remainder.
+    const std::int64_t denominator = 2 * n;
+    const Wide numerator = Wide{2} * first * minorLength + n;
+    std::int64_t offset = static_cast<std::int64_t>(numerator / denominator);
+    std::int64_t remainder = static_cast<std::int64_t>(numerator % denominator);
+
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRgb color = penColor_ | kOpaque;
+    for (std::int64_t i = first; i <= last; ++i) {
+        const bool inked = penStyle_ == PenStyle::Solid || i % 2 == 0;
+        const std::int64_t minor = minorStart + minorSign * offset;
+        if (inked && minor >= 0 && minor < minorExtent) {
+            const std::int64_t major = majorStart + majorSign * i;
+            const std::int64_t px = xMajor ? major : minor;
+            const std::int64_t py = xMajor ? minor : major;
+            reinterpret_cast<QRgb*>(bits + py * stride)[px] = color;
+        }
+        remainder += 2 * minorLength;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++offset;
+        }
+    }
+}
+
+void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
+    fontColor_ = color;
+    const std::int32_t pixels = PointsToPixels(points);
+    if (font_.family() == name && font_.pixelSize() == pixels) {
+        return;
+    }
+    font_ = LabelFont(name, points);
+    metrics_ = QFontMetrics(font_);
+}
+
+std::int32_t Canvas::TextWidth(const QString& text) const {
+    return metrics_.horizontalAdvance(text);
+}
+
+std::int32_t Canvas::TextHeight(const QString&) const {
+    return metrics_.height();
+}
+
+void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
+    const std::int64_t right = std::int64_t{x} + TextWidth(text);
+    const std::int64_t bottom = std::int64_t{y} + TextHeight(text);
+    // Boxes wholly off the image are skipped, which also keeps every coordinate below small.
+    if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) {
+        return;
+    }
+    FillRect(x, y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(fontColor_));
+    painter.drawText(QPoint(x, y + metrics_.ascent()), text);
+}
+
+}  // namespace caloriva

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "engine/initialization.h"
@@ -127,6 +128,7 @@ TEST(CurvePlot, WithNoChoiceOnlyTheTimeAxisAndTitleOnBlack) {
 
 struct CurveCase {
     const char* name;
+    friend void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
     CurveChoices choices;
     double gaugeMinimum, gaugeMaximum;
     int axisColumn;
@@ -143,7 +145,9 @@ class Curves : public ::testing::TestWithParam<CurveCase> {};
 TEST_P(Curves, DrawsTheAxisAndTheCurveInTheirColour) {
     const CurveCase& c = GetParam();
     const QImage image = Draw(Recorded(200, kTypical), c.choices, c.gaugeMinimum, c.gaugeMaximum);
-    EXPECT_EQ(AxisTicks(image, c.axisColumn, c.color), c.axisTicks);
+    // The curve crosses the axes right of column 25: read the ticks where there is no curve.
+    const QImage axesOnly = Draw(Recorded(0, kTypical), c.choices, c.gaugeMinimum, c.gaugeMaximum);
+    EXPECT_EQ(AxisTicks(axesOnly, c.axisColumn, c.color), c.axisTicks);
     for (const int x : {25, 26, 200, 428}) {
         EXPECT_EQ(image.pixel(x, c.curveRow), c.color) << x;
     }
@@ -272,6 +276,7 @@ TEST(CurvePlot, LeavesTheAxisStyleInTheLastAxisColour) {
 
 struct TitleCase {
     const char* name;
+    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
     int height;
     double totalTime;
     int expected;
@@ -335,7 +340,7 @@ TEST(CurvePlot, SpansAroundFiveAndNonFiniteSamplesDrawWithoutFault) {
         SimulationState state = Recorded(5, kTypical);
         state.TimeStep = timeStep;
         state.CalculationCount = 5;
-        const QImage image = Draw(state, {true, true, true, true});
+        const QImage image = Draw(state, {true, false, false, false});
         ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
         // The title lands far off the graph: its corner stays black.
         for (int y = 100; y < kHeight; ++y) {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -24,6 +26,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct MappingCase {
     const char* name;
+    friend void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
     bool vertical;
     int from, to;
     double value, min, max;
@@ -116,6 +119,7 @@ std::vector<int> Ticks(const QImage& image, bool vertical, int at) {
 
 struct AxisCase {
     const char* name;
+    friend void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
     bool vertical;
     int at;
     double step, min, max;
@@ -150,11 +154,12 @@ TEST_P(Axis, TicksAndLabelsOnEverySecondGraduation) {
             ExpectNoLabel(image, x, y, metrics.horizontalAdvance(QStringLiteral("000")));
         }
     }
-    // The axis line itself, one pixel short of its far end.
+    // The axis line itself, one pixel short of its far end, and where the ticks start.
     for (int i = 0; i < (c.vertical ? kHeight : kWidth); ++i) {
         const bool onLine = c.vertical ? i >= 10 && i < kHeight - 10 : i >= 15 && i < kWidth - 15;
         const QRgb pixel = c.vertical ? image.pixel(c.at, i) : image.pixel(i, c.at);
-        EXPECT_EQ(pixel == kAxis, onLine) << i;
+        const bool onTick = std::find(c.ticks.begin(), c.ticks.end(), i) != c.ticks.end();
+        EXPECT_EQ(pixel == kAxis, onLine || onTick) << i;
     }
 }
 

@@ -71,6 +71,10 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
         return;
     }
     const QRgb color = brushColor_ | kOpaque;
+    if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) {
+        image_.fill(color);  // the background of every graph: let Qt's vectorised fill do it
+        return;
+    }
     for (std::int32_t y = y0; y < y1; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(row + x0, row + x1, color);
@@ -119,29 +123,43 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
         return;
     }
 
-    // minor offset = (2 i minorLength + n) div 2n, carried along with its remainder.
+    // minor offset = (2 i minorLength + n) div 2n, carried along with its remainder. Only a
+    // line starting off the image needs the wide division to find its first visible pixel.
     const std::int64_t denominator = 2 * n;
-    const Wide numerator = Wide{2} * first * minorLength + n;
-    std::int64_t offset = static_cast<std::int64_t>(numerator / denominator);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % denominator);
+    std::int64_t offset = 0;
+    std::int64_t remainder = n;
+    if (first > 0) {
+        const Wide numerator = Wide{2} * first * minorLength + n;
+        offset = static_cast<std::int64_t>(numerator / denominator);
+        remainder = static_cast<std::int64_t>(numerator % denominator);
+    }
 
+    // Walk the visible stretch by byte offsets: one step along the major axis per pixel, one
+    // along the minor axis whenever the carried remainder overflows. An address is formed only
+    // for a pixel on the image.
+    const std::int64_t stride = image_.bytesPerLine();
+    const std::int64_t pixelSize = sizeof(QRgb);
+    const std::int64_t majorBytes = majorSign * (xMajor ? pixelSize : stride);
+    const std::int64_t minorBytes = minorSign * (xMajor ? stride : pixelSize);
+    const std::int64_t startMajor = majorStart + majorSign * first;
+    std::int64_t minor = minorStart + minorSign * offset;
+    std::int64_t position =
+        xMajor ? minor * stride + startMajor * pixelSize : startMajor * stride + minor * pixelSize;
     uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
     const QRgb color = penColor_ | kOpaque;
+    const std::int64_t skipMask = penStyle_ == PenStyle::Solid ? 0 : 1;  // dotted: odd pixels
+    const std::int64_t minorStep = 2 * minorLength;
     for (std::int64_t i = first; i <= last; ++i) {
-        const bool inked = penStyle_ == PenStyle::Solid || i % 2 == 0;
-        const std::int64_t minor = minorStart + minorSign * offset;
-        if (inked && minor >= 0 && minor < minorExtent) {
-            const std::int64_t major = majorStart + majorSign * i;
-            const std::int64_t px = xMajor ? major : minor;
-            const std::int64_t py = xMajor ? minor : major;
-            reinterpret_cast<QRgb*>(bits + py * stride)[px] = color;
+        if (minor >= 0 && minor < minorExtent && (i & skipMask) == 0) {
+            *reinterpret_cast<QRgb*>(bits + position) = color;
         }
-        remainder += 2 * minorLength;
+        remainder += minorStep;
         if (remainder >= denominator) {
             remainder -= denominator;
-            ++offset;
+            minor += minorSign;
+            position += minorBytes;
         }
+        position += majorBytes;
     }
 }
 

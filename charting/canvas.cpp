@@ -4,6 +4,7 @@
 #include "charting/canvas.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -57,6 +58,7 @@ Canvas::Canvas(std::int32_t width, std::int32_t height)
       penColor_(qRgb(0, 0, 0)),
       font_(DefaultFont()),
       metrics_(font_),
+      rawFont_(QRawFont::fromFont(font_)),
       fontColor_(qRgb(0, 0, 0)) {
     FillRect(0, 0, Width(), Height());
 }
@@ -171,10 +173,27 @@ void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
     }
     font_ = LabelFont(name, points);
     metrics_ = QFontMetrics(font_);
+    rawFont_ = QRawFont::fromFont(font_);
+}
+
+// The labels are short runs of Latin characters: their glyphs and kerned advances come
+// straight from the font, without the full text shaping machinery (which costs more than the
+// rest of a graph).
+Canvas::Glyphs Canvas::Shape(const QString& text) const {
+    Glyphs glyphs;
+    glyphs.indexes = rawFont_.glyphIndexesForString(text);
+    const QList<QPointF> advances =
+        rawFont_.advancesForGlyphIndexes(glyphs.indexes, QRawFont::KernedAdvances);
+    glyphs.positions.reserve(advances.size());
+    for (const QPointF& advance : advances) {
+        glyphs.positions.append(QPointF(glyphs.width, 0));
+        glyphs.width += advance.x();
+    }
+    return glyphs;
 }
 
 std::int32_t Canvas::TextWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text);
+    return qRound(Shape(text).width);
 }
 
 std::int32_t Canvas::TextHeight(const QString&) const {
@@ -182,17 +201,21 @@ std::int32_t Canvas::TextHeight(const QString&) const {
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    const std::int64_t right = std::int64_t{x} + TextWidth(text);
+    const Glyphs glyphs = Shape(text);
+    const std::int64_t right = std::int64_t{x} + qRound(glyphs.width);
     const std::int64_t bottom = std::int64_t{y} + TextHeight(text);
     // Boxes wholly off the image are skipped, which also keeps every coordinate below small.
     if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) {
         return;
     }
     FillRect(x, y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs.indexes);
+    run.setPositions(glyphs.positions);
     QPainter painter(&image_);
-    painter.setFont(font_);
     painter.setPen(QColor::fromRgb(fontColor_));
-    painter.drawText(QPoint(x, y + metrics_.ascent()), text);
+    painter.drawGlyphRun(QPointF(x, y + metrics_.ascent()), run);
 }
 
 }  // namespace caloriva

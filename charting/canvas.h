@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -49,7 +52,13 @@ class Canvas {
     std::int32_t TextHeight(const QString& text) const;
 
   private:
-    void PutPixel(std::int64_t x, std::int64_t y);
+    // Glyphs of a text in the current font, placed along its baseline from 0.
+    struct Glyphs {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        qreal width = 0;
+    };
+    Glyphs Shape(const QString& text) const;
 
     QImage image_;
     QRgb brushColor_;
@@ -59,6 +68,7 @@ class Canvas {
     std::int32_t penY_ = 0;
     QFont font_;
     QFontMetrics metrics_;
+    QRawFont rawFont_;
     QRgb fontColor_;
 };
 

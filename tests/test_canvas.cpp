@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QStringList>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -200,6 +202,39 @@ TEST(Canvas, TextSitsOnABoxOfTheBrushColourAtItsTopLeftCorner) {
     // The leading blank leaves the first column of the box bare.
     for (int y = 5; y < 5 + height; ++y) {
         EXPECT_EQ(image.pixel(10, y), kGreen);
+    }
+}
+
+// The canvas places glyphs itself; it must measure and draw the graph's texts exactly as the
+// toolkit's own text drawing does in the same font.
+TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
+    const QStringList texts{QStringLiteral("t (s)"),  QStringLiteral(" 7E2"),
+                            QStringLiteral(" 1.5E3"), QStringLiteral("300"),
+                            QStringLiteral("-5"),     QStringLiteral("0.0251"),
+                            QStringLiteral("11"),     QStringLiteral("WAVE")};
+    for (const char* family : {"ARIAL", "MS Sans Serif"}) {
+        for (const QString& text : texts) {
+            Canvas canvas = BlackCanvas(60, 20);
+            canvas.SetBrushColor(kBlack);
+            canvas.SetFont(QString::fromLatin1(family), 8, kRed);
+            canvas.TextOut(3, 2, text);
+
+            QFont font{QString::fromLatin1(family)};
+            font.setPixelSize(11);
+            font.setStyleStrategy(QFont::NoAntialias);
+            const QFontMetrics metrics(font);
+            EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(text))
+                << text.toStdString();
+            EXPECT_EQ(canvas.TextHeight(text), metrics.height());
+            QImage expected(60, 20, QImage::Format_RGB32);
+            expected.fill(kBlack);
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(kRed));
+            painter.drawText(QPoint(3, 2 + metrics.ascent()), text);
+            painter.end();
+            EXPECT_EQ(canvas.Image(), expected) << family << ": " << text.toStdString();
+        }
     }
 }
 

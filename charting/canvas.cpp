@@ -1,6 +1,7 @@
 // Lines and fills are written straight into the image's scanlines: the pixel positions of the
 // graphs depend on the exact raster convention (end point excluded, no antialiasing), which a
-// general-purpose painter does not promise. Only text goes through QPainter.
+// general-purpose painter does not promise. Only text goes through QPainter, as glyph runs of
+// the font: the graph's texts are short Latin labels that the label fonts hold.
 #include "charting/canvas.h"
 
 #include <QColor>
@@ -9,6 +10,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <mmintrin.h>
+#endif
 
 #include "engine/rounding.h"
 
@@ -216,6 +221,12 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     QPainter painter(&image_);
     painter.setPen(QColor::fromRgb(fontColor_));
     painter.drawGlyphRun(QPointF(x, y + metrics_.ascent()), run);
+    painter.end();
+#if defined(__x86_64__) || defined(__i386__)
+    // The toolkit's glyph blitting leaves the MMX state set; every 80-bit computation after it
+    // (all the value-to-pixel mappings) would then run several times slower until cleared.
+    _mm_empty();
+#endif
 }
 
 }  // namespace caloriva

@@ -94,9 +94,19 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     }};
     const std::int32_t right = w - kCurveRightInset;
     const std::int32_t bottom = h - kCurveBottomInset;
-    const std::int32_t points = std::min(state.SampleCount, slotCount);
     // With no time between the first and the last slot there is no scale to place points on.
     const bool timeScale = lastTime != firstTime;
+    const std::int32_t points =
+        state.SampleCount > 1 && timeScale ? std::min(state.SampleCount, slotCount) : 0;
+    // Every curve shares the columns of the slots: map each time once.
+    std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
+    if (points > 0 &&
+        (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
+        for (std::int32_t i = 1; i <= points; ++i) {
+            columns[static_cast<std::size_t>(i - 1)] =
+                ValueToPixelX(kCurveLeft, right, history.Slot(i).Time, firstTime, lastTime);
+        }
+    }
     for (const Curve& curve : curves) {
         if (!curve.chosen) {
             continue;
@@ -105,7 +115,7 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         axisStyle.Color = curve.color;
         DrawVerticalAxis(curve.axisColumn, bitmap, axisStyle, curve.axisStep, curve.bottom,
                          curve.top);
-        if (state.SampleCount <= 1 || !timeScale) {
+        if (points == 0) {
             continue;
         }
         // The set-point's line ends follow the gauge's scale; its starting point and its axis
@@ -113,15 +123,12 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         const bool onGauge = curve.field == &Sample::SetPoint;
         const double lineBottom = onGauge ? gaugeMinimum : curve.bottom;
         const double lineTop = onGauge ? gaugeMaximum : curve.top;
-        const Sample& first = history.Slot(1);
-        bitmap.MoveTo(
-            ValueToPixelX(kCurveLeft, right, first.Time, firstTime, lastTime),
-            ValueToPixelY(kCurveTop, bottom, first.*curve.field, curve.bottom, curve.top));
+        bitmap.MoveTo(columns[0], ValueToPixelY(kCurveTop, bottom, history.Slot(1).*curve.field,
+                                                curve.bottom, curve.top));
         for (std::int32_t i = 1; i <= points; ++i) {
-            const Sample& sample = history.Slot(i);
-            bitmap.LineTo(
-                ValueToPixelX(kCurveLeft, right, sample.Time, firstTime, lastTime),
-                ValueToPixelY(kCurveTop, bottom, sample.*curve.field, lineBottom, lineTop));
+            bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
+                          ValueToPixelY(kCurveTop, bottom, history.Slot(i).*curve.field, lineBottom,
+                                        lineTop));
         }
     }
 }

@@ -1,3 +1,361 @@
+// Number texts: the one way a real is written for the user, and the one way a typed number is
+// read. Both work on decimal digits so that the texts are the same on every machine and in
+// every locale; reading computes in 80-bit extended precision before rounding to a double.
 #include "charting/foncbase.h"
 
-// Placeholder until the number texts land.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace caloriva {
+namespace {
+
+constexpr std::size_t kFieldWidth = 11;
+constexpr int kFixedDecimals = 4;
+constexpr int kExpansionDigits = 18;
+constexpr int kScientificDigits = 3;
+
+// ---- Reading -------------------------------------------------------------------------------
+
+// A uint64 holds every 19-digit decimal exactly, and 19 digits are more than an 80-bit real
+// keeps, so the digits beyond are only counted, each as a factor of ten.
+constexpr int kHeldDigits = 19;
+// Far beyond any exponent that matters (an 80-bit real ends near 1e4932), and far from the
+// int64 limits, so the scale arithmetic below can never overflow whatever the text's length.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+constexpr std::int64_t kScaleCap = 20'000;
+// Exact in 80 bits up to 10^27 (5^27 fits in the 64-bit significand).
+constexpr int kExactPowers = 27;
+// The halfway point between the largest double and 2^1024: from there on a double rounds to
+// infinity. It is exact in 80 bits.
+constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p1023L;
+
+// The digits of a number read together as one whole integer.
+struct WholeNumber {
+    std::uint64_t held = 0;
+    int heldDigits = 0;  // significant digits in `held`; leading zeros are not counted
+    std::int64_t omittedDigits = 0;
+
+    void Append(char digit) {
+        if (heldDigits == kHeldDigits) {
+            ++omittedDigits;
+            return;
+        }
+        held = held * 10 + static_cast<std::uint64_t>(digit - '0');
+        if (held != 0) {
+            ++heldDigits;
+        }
+    }
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+class TextCursor {
+  public:
+    explicit TextCursor(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    std::size_t Position() const { return pos_; }
+    bool Peek(char c) const { return !AtEnd() && text_[pos_] == c; }
+    bool PeekDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
+    char Take() { return text_[pos_++]; }
+
+    bool Accept(char c) {
+        if (!Peek(c)) {
+            return false;
+        }
+        ++pos_;
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Appends a run of digits (possibly empty) to `number` and returns its length.
+std::int64_t ReadDigits(TextCursor& cursor, WholeNumber& number) {
+    std::int64_t count = 0;
+    while (cursor.PeekDigit()) {
+        number.Append(cursor.Take());
+        ++count;
+    }
+    return count;
+}
+
+// An exponent's digits, saturated at kExponentCap so ten thousand of them stay harmless.
+std::int64_t ReadExponentDigits(TextCursor& cursor) {
+    std::int64_t exponent = 0;
+    while (cursor.PeekDigit()) {
+        const int digit = cursor.Take() - '0';
+        exponent = exponent < kExponentCap ? exponent * 10 + digit : kExponentCap;
+    }
+    return exponent;
+}
+
+// The letter, an optional sign and at least one digit; false when the digits are missing.
+bool ReadExponent(TextCursor& cursor, std::int64_t& exponent) {
+    if (!cursor.Accept('E') && !cursor.Accept('e')) {
+        return true;
+    }
+    const bool negative = cursor.Accept('-');
+    if (!negative) {
+        cursor.Accept('+');
+    }
+    if (!cursor.PeekDigit()) {
+        return false;
+    }
+    exponent = negative ? -ReadExponentDigits(cursor) : ReadExponentDigits(cursor);
+    return true;
+}
+
+long double ExactPowerOfTen(int n) {
+    long double power = 1;
+    for (int i = 0; i < n; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+// magnitude × 10^scale with a single rounding whenever the power of ten is exact.
+long double ScaleByPowerOfTen(long double magnitude, std::int64_t scale) {
+    if (scale >= 0 && scale <= kExactPowers) {
+        return magnitude * ExactPowerOfTen(static_cast<int>(scale));
+    }
+    if (scale < 0 && scale >= -kExactPowers) {
+        return magnitude / ExactPowerOfTen(static_cast<int>(-scale));
+    }
+    // Beyond the cap the result is infinite or zero either way; the clamp keeps powl sane.
+    const std::int64_t clamped = std::clamp(scale, -kScaleCap, kScaleCap);
+    return magnitude * std::pow(10.0L, static_cast<long double>(clamped));
+}
+
+// The integer `number` times 10^scale, rounded to a double; throws beyond a double's range.
+double ToDouble(const WholeNumber& number, std::int64_t scale, bool negative) {
+    // Zero stays zero whatever the exponent (and never becomes 0 × infinity).
+    const long double magnitude = number.held == 0
+                                      ? 0.0L
+                                      : ScaleByPowerOfTen(static_cast<long double>(number.held),
+                                                          scale + number.omittedDigits);
+    if (magnitude >= kDoubleOverflow) {
+        throw NumberOverflow("floating-point overflow");
+    }
+    const auto value = static_cast<double>(magnitude);
+    return negative ? -value : value;
+}
+
+// ---- Writing -------------------------------------------------------------------------------
+
+// A double's decimal expansion rounded to 18 significant digits: d.ddd…ddd × 10^exponent.
+struct DecimalExpansion {
+    bool negative = false;
+    std::string digits;  // always 18 digits; all zeros for zero
+    int exponent = 0;
+};
+
+DecimalExpansion ExpandToEighteenDigits(double x) {
+    // Scientific notation with 17 decimals, locale-free: [-]d.ddddddddddddddddde±dd[d].
+    std::array<char, 40> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                      std::chars_format::scientific, kExpansionDigits - 1);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    DecimalExpansion expansion;
+    expansion.negative = std::signbit(x);
+    const std::size_t first = expansion.negative ? 1 : 0;
+    expansion.digits.reserve(kExpansionDigits);
+    expansion.digits += text[first];
+    expansion.digits += text.substr(first + 2, kExpansionDigits - 1);
+    const std::size_t letter = text.find('e');
+    const std::size_t exponentStart = letter + (text[letter + 1] == '+' ? 2 : 1);
+    std::from_chars(text.data() + exponentStart, text.data() + text.size(), expansion.exponent);
+    return expansion;
+}
+
+// The first `keep` digits, rounded on the next one with a half going away from zero. A carry
+// out of the first digit gives keep + 1 digits ("9996" kept to 3 gives "100" then "1000").
+std::string RoundDigits(std::string_view digits, std::size_t keep) {
+    std::string kept(digits.substr(0, keep));
+    if (keep >= digits.size() || digits[keep] < '5') {
+        return kept;
+    }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return kept;
+        }
+        *it = '0';
+    }
+    return '1' + kept;
+}
+
+// |x| × 10^4 rounded to a whole number, as digits without leading zeros ("" for zero).
+std::string TenThousandthsDigits(const DecimalExpansion& expansion) {
+    // How many of the 18 digits stand at or above the fourth decimal.
+    const int keep = expansion.exponent + 1 + kFixedDecimals;
+    if (keep < 0) {
+        return {};
+    }
+    if (keep >= kExpansionDigits) {
+        return expansion.digits +
+               std::string(static_cast<std::size_t>(keep - kExpansionDigits), '0');
+    }
+    std::string digits = RoundDigits(expansion.digits, static_cast<std::size_t>(keep));
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits;
+}
+
+std::string RightAligned(std::string text) {
+    if (text.size() < kFieldWidth) {
+        text.insert(0, kFieldWidth - text.size(), ' ');
+    }
+    return text;
+}
+
+// Infinities and NaN have no digits; they get a plain word instead of a crash.
+std::string NonFiniteText(double x) {
+    if (std::isnan(x)) {
+        return "NAN";
+    }
+    return x < 0 ? "-INF" : "INF";
+}
+
+// The fixed text without its padding, its trailing zeros and the zero before the point.
+std::string TrimmedFixedText(std::string_view fixed) {
+    fixed.remove_suffix(fixed.size() - 1 - fixed.find_last_not_of("0 "));
+    fixed.remove_prefix(fixed.find_first_not_of("0 "));
+    if (fixed.ends_with('.')) {
+        fixed.remove_suffix(1);
+    }
+    return std::string(fixed);
+}
+
+// Position 1 of a text is index 0.
+bool IsZeroAt(std::string_view text, std::size_t position) {
+    return text[position - 1] == '0';
+}
+
+}  // namespace
+
+TextReading TextToReal(std::string_view text) {
+    TextCursor cursor(text);
+    while (cursor.Accept(' ')) {
+    }
+    const bool negative = cursor.Accept('-');
+    if (!negative) {
+        cursor.Accept('+');
+    }
+    const std::size_t bodyStart = cursor.Position();
+
+    WholeNumber digits;
+    ReadDigits(cursor, digits);
+    std::int64_t decimals = 0;
+    if (cursor.Accept('.')) {
+        decimals = ReadDigits(cursor, digits);
+    }
+    std::int64_t exponent = 0;
+    const bool exponentComplete = ReadExponent(cursor, exponent);
+
+    if (exponentComplete && cursor.AtEnd() && cursor.Position() > bodyStart) {
+        return {ToDouble(digits, exponent - decimals, negative), true};
+    }
+    // Not a number: what counts is the digits read so far as one whole number, unsigned.
+    return {ToDouble(digits, 0, false), false};
+}
+
+std::string FixedText(double x) {
+    if (!std::isfinite(x)) {
+        return NonFiniteText(x);
+    }
+    std::string digits = TenThousandthsDigits(ExpandToEighteenDigits(x));
+    if (digits.size() <= kFixedDecimals) {
+        // At least one digit before the point.
+        digits.insert(0, kFixedDecimals + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - kFixedDecimals, 1, '.');
+    // Negative zero is not negative; a negative value that rounds to zero is.
+    if (x < 0) {
+        digits.insert(0, 1, '-');
+    }
+    return RightAligned(std::move(digits));
+}
+
+std::string ScientificText(double x) {
+    if (!std::isfinite(x)) {
+        return NonFiniteText(x);
+    }
+    const DecimalExpansion expansion = ExpandToEighteenDigits(x);
+    std::string mantissa = RoundDigits(expansion.digits, kScientificDigits);
+    int exponent = expansion.exponent;
+    if (mantissa.size() > kScientificDigits) {
+        mantissa.pop_back();
+        ++exponent;
+    }
+    // |exponent| ≤ 324 for a double, so four digits always suffice.
+    std::array<char, 4> exponentDigits{};
+    int magnitude = std::abs(exponent);
+    for (auto it = exponentDigits.rbegin(); it != exponentDigits.rend(); ++it) {
+        *it = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    std::string text;
+    text.reserve(kFieldWidth);
+    text += expansion.negative ? '-' : ' ';
+    text += mantissa[0];
+    text += '.';
+    text += mantissa.substr(1);
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    text.append(exponentDigits.data(), exponentDigits.size());
+    return text;
+}
+
+std::string CompactExponentText(std::string_view scientific) {
+    if (scientific.size() != kFieldWidth) {
+        return std::string(scientific);
+    }
+    if (IsZeroAt(scientific, 2)) {
+        return "0";
+    }
+    std::string text(scientific.substr(0, 2));
+    const bool thirdDigitZero = IsZeroAt(scientific, 5);
+    if (!(IsZeroAt(scientific, 4) && thirdDigitZero)) {
+        text += scientific.substr(2, 2);
+    }
+    if (!thirdDigitZero) {
+        text += scientific[4];
+    }
+    const std::string_view exponentDigits = scientific.substr(7, 4);
+    const std::size_t firstKept = exponentDigits.find_first_not_of('0');
+    if (firstKept == std::string_view::npos) {
+        return text;
+    }
+    text += scientific[5];
+    if (scientific[6] != '+') {
+        text += scientific[6];
+    }
+    text += exponentDigits.substr(firstKept);
+    return text;
+}
+
+std::string RealToText(double x) {
+    if (!std::isfinite(x)) {
+        return NonFiniteText(x);
+    }
+    const std::string fixed = FixedText(x);
+    const long double rounded = std::fabs(TextToReal(fixed).value);
+    // 0.01 held in 80 bits lies just below the double nearest 0.01, which takes the fixed form.
+    if (rounded > 400 || rounded < 0.01L) {
+        return CompactExponentText(ScientificText(x));
+    }
+    return TrimmedFixedText(fixed);
+}
+
+}  // namespace caloriva

@@ -1,0 +1,136 @@
+// The curves use a pixel range of their own, five rows above the axes and inset from the time
+// axis, and the time scale runs over the slots up to CalculationCount, filled or not, so that a
+// filling window grows from the left.
+#include "charting/curve_plot.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/rounding.h"
+
+namespace caloriva {
+namespace {
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kGrey = qRgb(128, 128, 128);
+
+constexpr double kTimeAxisStep = 300;       // s
+constexpr std::int32_t kTimeAxisRise = 20;  // rows above the bottom edge
+constexpr std::int32_t kTitleInset = 15;    // columns from the right edge
+
+// Pixel range of the curve points, apart from the axes' own.
+constexpr std::int32_t kCurveLeft = 25;
+constexpr std::int32_t kCurveRightInset = 5;
+constexpr std::int32_t kCurveTop = 5;
+constexpr std::int32_t kCurveBottomInset = 15;
+
+struct Curve {
+    bool chosen;
+    QRgb color;
+    double Sample::*field;
+    std::int32_t axisColumn;
+    double axisStep;
+    double bottom;
+    double top;
+};
+
+// Hands the finished image to the picture when drawing ends, however it ends.
+class HandOver {
+  public:
+    HandOver(PictureHolder& picture, const Canvas& bitmap) : picture_(picture), bitmap_(bitmap) {}
+    HandOver(const HandOver&) = delete;
+    HandOver& operator=(const HandOver&) = delete;
+    ~HandOver() { picture_.Assign(bitmap_); }
+
+  private:
+    PictureHolder& picture_;
+    const Canvas& bitmap_;
+};
+
+}  // namespace
+
+std::int32_t TitleRow(std::int32_t height, double totalTime) {
+    const long double rows = static_cast<long double>(height) - 10;
+    const std::int64_t centre =
+        totalTime == 5
+            ? RoundHalfEven(5 + rows)
+            : RoundHalfEven(5 + rows * totalTime / (static_cast<long double>(totalTime) - 5));
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(centre - 16, std::numeric_limits<std::int32_t>::min()));
+}
+
+void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
+                const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
+                const SimulationState& state, param& axisStyle) {
+    const std::int32_t w = std::max(width, kMinimumGraphSize);
+    const std::int32_t h = std::max(height, kMinimumGraphSize);
+    Canvas bitmap(w, h);
+    const HandOver handOver(picture, bitmap);
+
+    bitmap.SetBrushColor(kBlack);  // also the background of every label
+    bitmap.FillRect(0, 0, w, h);
+
+    const double totalTime = state.CalculationCount * state.TimeStep;
+    bitmap.SetFontColor(kGrey);
+    bitmap.TextOut(w - kTitleInset, TitleRow(h, totalTime), QStringLiteral("t (s)"));
+
+    // The count is kept within the history's slots whatever state is handed in.
+    const std::int32_t slotCount = std::clamp(state.CalculationCount, 1, SampleHistory::kSlotCount);
+    const SampleHistory& history = state.SampleHistory;
+    const double firstTime = history.Slot(1).Time;
+    const double lastTime = history.Slot(slotCount).Time;
+
+    axisStyle.Color = kGrey;
+    DrawHorizontalAxis(h - kTimeAxisRise, bitmap, axisStyle, kTimeAxisStep,
+                       firstTime - state.TimeStep, lastTime);
+
+    const std::array<Curve, 4> curves{{
+        {choices.Temperature, qRgb(255, 0, 0), &Sample::Temperature, 2, 10, -5, 40},
+        {choices.Power, qRgb(255, 255, 0), &Sample::Power, 25, 500, 0, state.MaxPower},
+        {choices.SetPoint, qRgb(0, 128, 0), &Sample::SetPoint, 40, 10, -5, 40},
+        {choices.Perturbation, qRgb(255, 0, 255), &Sample::Perturbation, 55, 20, 0, 100},
+    }};
+    const std::int32_t right = w - kCurveRightInset;
+    const std::int32_t bottom = h - kCurveBottomInset;
+    // With no time between the first and the last slot there is no scale to place points on.
+    const bool timeScale = lastTime != firstTime;
+    const std::int32_t points =
+        state.SampleCount > 1 && timeScale ? std::min(state.SampleCount, slotCount) : 0;
+    // Every curve shares the columns of the slots: map each time once.
+    std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
+    if (points > 0 &&
+        (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
+        for (std::int32_t i = 1; i <= points; ++i) {
+            columns[static_cast<std::size_t>(i - 1)] =
+                ValueToPixelX(kCurveLeft, right, history.Slot(i).Time, firstTime, lastTime);
+        }
+    }
+    for (const Curve& curve : curves) {
+        if (!curve.chosen) {
+            continue;
+        }
+        bitmap.SetPenColor(curve.color);
+        axisStyle.Color = curve.color;
+        DrawVerticalAxis(curve.axisColumn, bitmap, axisStyle, curve.axisStep, curve.bottom,
+                         curve.top);
+        if (points == 0) {
+            continue;
+        }
+        // The set-point's line ends follow the gauge's scale; its starting point and its axis
+        // keep the fixed range.
+        const bool onGauge = curve.field == &Sample::SetPoint;
+        const double lineBottom = onGauge ? gaugeMinimum : curve.bottom;
+        const double lineTop = onGauge ? gaugeMaximum : curve.top;
+        bitmap.MoveTo(columns[0], ValueToPixelY(kCurveTop, bottom, history.Slot(1).*curve.field,
+                                                curve.bottom, curve.top));
+        for (std::int32_t i = 1; i <= points; ++i) {
+            bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
+                          ValueToPixelY(kCurveTop, bottom, history.Slot(i).*curve.field, lineBottom,
+                                        lineTop));
+        }
+    }
+}
+
+}  // namespace caloriva

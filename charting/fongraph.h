@@ -1,0 +1,45 @@
+// Mapping of values to pixel rows and columns, and graduated axes drawn on a canvas.
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+
+#include "charting/canvas.h"
+
+namespace caloriva {
+
+// How an axis looks. Every axis of the program has ticks; the grid variant replaces each tick
+// with a silver line across the plot.
+struct param {
+    bool Grid = false;
+    bool DottedGrid = false;     // only with Grid
+    QRgb Color = qRgb(0, 0, 0);  // axis line, ticks and label text
+    std::int32_t FontSize = 0;   // points
+    QString FontName;
+    std::int32_t TickLength = 0;  // pixels
+};
+
+// The style the main window sets up once at creation for every graph of the program.
+param DefaultAxisStyle();
+
+// Row of value on a vertical scale with max at row top and min at row bottom; column of value
+// on a horizontal scale with min at column left and max at column right. No clamping: a value
+// outside [min, max] lands outside the pixel range. An empty range (max == min) maps every
+// value to the middle of the pixel range.
+std::int32_t ValueToPixelY(std::int32_t top, std::int32_t bottom, double value, double min,
+                           double max);
+std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, double min,
+                           double max);
+
+// A vertical axis at column x graduated from max (row 10) down to min (row H - 10), and a
+// horizontal axis at row y graduated from min (column 15) up to max (column W - 15). Every
+// second graduation from where the axis starts carries a label. A step that is not positive, a
+// bound that is not finite, an empty range or an absurd number of graduations leaves the axis
+// without graduations. The canvas is left with the style's font and a solid pen of its colour.
+void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, param style, double step, double min,
+                      double max);
+void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, param style, double step, double min,
+                        double max);
+
+}  // namespace caloriva

@@ -1,0 +1,292 @@
+// Value-to-pixel mapping and graduated axes, checked on the pixels of a 434 × 186 graph.
+#include "charting/fongraph.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "engine/rounding.h"
+
+namespace caloriva {
+namespace {
+
+constexpr int kWidth = 434;
+constexpr int kHeight = 186;
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kAxis = qRgb(255, 0, 0);
+constexpr QRgb kSilver = qRgb(192, 192, 192);
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct MappingCase {
+    const char* name;
+    friend void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+    bool vertical;
+    int from, to;
+    double value, min, max;
+    int expected;
+};
+
+class Mapping : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(Mapping, RoundsHalfToEvenWithoutClamping) {
+    const MappingCase& c = GetParam();
+    const int pixel = c.vertical ? ValueToPixelY(c.from, c.to, c.value, c.min, c.max)
+                                 : ValueToPixelX(c.from, c.to, c.value, c.min, c.max);
+    EXPECT_EQ(pixel, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mapping,
+    ::testing::Values(MappingCase{"MiddleOfTemperatureRange", true, 10, 90, 17.5, -5, 40, 50},
+                      MappingCase{"MaximumAtTop", true, 10, 90, 40, -5, 40, 10},
+                      MappingCase{"MinimumAtBottom", true, 10, 90, -5, -5, 40, 90},
+                      MappingCase{"AboveRangeGoesAboveTop", true, 10, 90, 50, -5, 40, -8},
+                      MappingCase{"HalfDownToEven", false, 15, 45, 1, 0, 4, 22},
+                      MappingCase{"HalfUpToEven", false, 15, 45, 3, 0, 4, 38},
+                      MappingCase{"BelowRangeGoesLeftOfLeft", false, 15, 419, -300, 0, 2000, -46},
+                      MappingCase{"EmptyVerticalRangeGivesMiddle", true, 10, 91, 7, 3, 3, 50},
+                      MappingCase{"EmptyHorizontalRangeGivesMiddle", false, 15, 45, 2, 2, 2, 30},
+                      MappingCase{"NotANumberGivesZero", true, 10, 90, kNaN, -5, 40, 0},
+                      MappingCase{"HugeValueSaturates", false, 15, 45, 1e300, 0, 1,
+                                  std::numeric_limits<int>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Canvas BlackGraph() {
+    Canvas canvas(kWidth, kHeight);
+    canvas.SetBrushColor(kBlack);
+    canvas.FillRect(0, 0, kWidth, kHeight);
+    return canvas;
+}
+
+param RedStyle() {
+    param style = DefaultAxisStyle();
+    style.Color = kAxis;
+    return style;
+}
+
+QFont LabelFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);  // 8 points at 96 dots per inch
+    return font;
+}
+
+int HalfOf(int length) {
+    return RoundHalfEven(length / 2.0L);
+}
+
+// The label's box in the axis image must look exactly like the text drawn alone at that place.
+void ExpectLabel(const QImage& image, int x, int y, const QString& text) {
+    Canvas reference = BlackGraph();
+    reference.SetBrushColor(kBlack);
+    reference.SetFont(QStringLiteral("ARIAL"), 8, kAxis);
+    reference.TextOut(x, y, text);
+    const QFontMetrics metrics(LabelFont());
+    const QRect box = QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) &
+                      QRect(0, 0, kWidth, kHeight);
+    EXPECT_EQ(image.copy(box), reference.Image().copy(box))
+        << text.toStdString() << " at " << x << "," << y;
+}
+
+// Nothing of the axis colour where a label of the given width would stand.
+void ExpectNoLabel(const QImage& image, int x, int y, int width) {
+    const QFontMetrics metrics(LabelFont());
+    for (int row = std::max(y, 0); row < std::min(y + metrics.height(), kHeight); ++row) {
+        for (int column = x; column < x + width; ++column) {
+            EXPECT_NE(image.pixel(column, row), kAxis) << column << "," << row;
+        }
+    }
+}
+
+// Rows (vertical axis) or columns (horizontal axis) where a tick crosses the line just beside
+// the axis.
+std::vector<int> Ticks(const QImage& image, bool vertical, int at) {
+    std::vector<int> found;
+    const int extent = vertical ? kHeight : kWidth;
+    for (int i = 0; i < extent; ++i) {
+        if ((vertical ? image.pixel(at + 1, i) : image.pixel(i, at + 1)) == kAxis) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+struct AxisCase {
+    const char* name;
+    friend void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
+    bool vertical;
+    int at;
+    double step, min, max;
+    std::vector<int> ticks;
+    std::map<int, QString> labels;  // graduation pixel -> text
+};
+
+class Axis : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(Axis, TicksAndLabelsOnEverySecondGraduation) {
+    const AxisCase& c = GetParam();
+    Canvas canvas = BlackGraph();
+    if (c.vertical) {
+        DrawVerticalAxis(c.at, canvas, RedStyle(), c.step, c.min, c.max);
+    } else {
+        DrawHorizontalAxis(c.at, canvas, RedStyle(), c.step, c.min, c.max);
+    }
+    const QImage& image = canvas.Image();
+    EXPECT_EQ(Ticks(image, c.vertical, c.at), c.ticks);
+
+    const QFontMetrics metrics(LabelFont());
+    const int across = c.vertical ? c.at + HalfOf(metrics.horizontalAdvance(QStringLiteral("W")))
+                                  : c.at + HalfOf(metrics.height());
+    const int rise = c.vertical ? HalfOf(metrics.height()) : 0;
+    for (const int tick : c.ticks) {
+        const int x = c.vertical ? across : tick;
+        const int y = c.vertical ? tick - rise : across;
+        const auto label = c.labels.find(tick);
+        if (label != c.labels.end()) {
+            ExpectLabel(image, x, y, label->second);
+        } else {
+            ExpectNoLabel(image, x, y, metrics.horizontalAdvance(QStringLiteral("000")));
+        }
+    }
+    // The axis line itself, one pixel short of its far end, and where the ticks start.
+    for (int i = 0; i < (c.vertical ? kHeight : kWidth); ++i) {
+        const bool onLine = c.vertical ? i >= 10 && i < kHeight - 10 : i >= 15 && i < kWidth - 15;
+        const QRgb pixel = c.vertical ? image.pixel(c.at, i) : image.pixel(i, c.at);
+        const bool onTick = std::find(c.ticks.begin(), c.ticks.end(), i) != c.ticks.end();
+        EXPECT_EQ(pixel == kAxis, onLine || onTick) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Axis,
+    ::testing::Values(AxisCase{"TemperatureFromMinus5To40",
+                               true,
+                               2,
+                               10,
+                               -5,
+                               40,
+                               {10, 47, 84, 121, 158},
+                               {{47, "30"}, {121, "10"}}},
+                      AxisCase{"PercentFrom0To100",
+                               true,
+                               55,
+                               20,
+                               0,
+                               100,
+                               {10, 43, 76, 110, 143, 176},
+                               {{43, "80"}, {110, "40"}, {176, "0"}}},
+                      AxisCase{
+                          "PowerUpTo1200", true, 25, 500, 0, 1200, {10, 79, 148}, {{79, " 7E2"}}},
+                      AxisCase{"ResidueNearZeroReadsZero",
+                               true,
+                               2,
+                               10,
+                               -5,
+                               30 + 1e-13,
+                               {10, 57, 105, 152},
+                               {{57, "20"}, {152, "0"}}},
+                      AxisCase{"TimeFrom0To2000",
+                               false,
+                               166,
+                               300,
+                               0,
+                               2000,
+                               {15, 76, 136, 197, 257, 318, 379},
+                               {{76, "300"}, {197, " 9E2"}, {318, " 1.5E3"}}},
+                      // Degenerate axes keep their line and get no graduation.
+                      AxisCase{"VerticalMaximumBelowMinimum", true, 2, 10, 40, -5, {}, {}},
+                      AxisCase{"HorizontalMinimumAboveMaximum", false, 166, 300, 2000, 0, {}, {}},
+                      AxisCase{"EmptyRange", false, 166, 300, 50, 50, {}, {}},
+                      AxisCase{"ZeroStep", true, 2, 0, -5, 40, {}, {}},
+                      AxisCase{"NegativeStep", false, 166, -300, 0, 2000, {}, {}},
+                      AxisCase{"NotANumberStep", true, 2, kNaN, -5, 40, {}, {}},
+                      AxisCase{"InfiniteBound", false, 166, 300, 0, kInfinity, {}, {}},
+                      AxisCase{"StepLostInTheBounds", true, 2, 1000, 1e20, 1e20 + 1e6, {}, {}},
+                      AxisCase{"FarTooManyGraduations", false, 166, 1e-9, 0, 2000, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AxisStyle, StartsGreyArialEightPointsWithTicks) {
+    const param style = DefaultAxisStyle();
+    EXPECT_EQ(style.Color, qRgb(128, 128, 128));
+    EXPECT_EQ(style.FontSize, 8);
+    EXPECT_EQ(style.FontName, QStringLiteral("ARIAL"));
+    EXPECT_EQ(style.TickLength, 3);
+    EXPECT_FALSE(style.Grid);
+    EXPECT_FALSE(style.DottedGrid);
+}
+
+// Silver pixels of row (or column) `at` between the grid's ends.
+std::vector<int> SilverAlong(const QImage& image, bool row, int at) {
+    std::vector<int> found;
+    for (int i = 0; i < (row ? kWidth : kHeight); ++i) {
+        if ((row ? image.pixel(i, at) : image.pixel(at, i)) == kSilver) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+std::vector<int> Range(int from, int to, int by) {
+    std::vector<int> values;
+    for (int v = from; v < to; v += by) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+TEST(Axis, GridLinesReplaceTicksSolidOrDotted) {
+    for (const bool dotted : {false, true}) {
+        param style = RedStyle();
+        style.Grid = true;
+        style.DottedGrid = dotted;
+        Canvas vertical = BlackGraph();
+        DrawVerticalAxis(2, vertical, style, 10, -5, 40);
+        EXPECT_TRUE(Ticks(vertical.Image(), true, 2).empty());
+        EXPECT_EQ(SilverAlong(vertical.Image(), true, 84), Range(15, kWidth - 15, dotted ? 2 : 1));
+
+        Canvas horizontal = BlackGraph();
+        DrawHorizontalAxis(166, horizontal, style, 300, 0, 2000);
+        std::vector<int> rows = Range(10, kHeight - 10, dotted ? 2 : 1);
+        std::erase(rows, 166);  // the axis line is drawn last, over the grid
+        EXPECT_EQ(SilverAlong(horizontal.Image(), false, 136), rows);
+        EXPECT_EQ(horizontal.Image().pixel(136, 166), kAxis);
+    }
+}
+
+TEST(Axis, DottedGridAloneChangesNothing) {
+    param dotted = RedStyle();
+    dotted.DottedGrid = true;
+    Canvas plain = BlackGraph();
+    Canvas withDots = BlackGraph();
+    DrawVerticalAxis(2, plain, RedStyle(), 10, -5, 40);
+    DrawVerticalAxis(2, withDots, dotted, 10, -5, 40);
+    EXPECT_EQ(plain.Image(), withDots.Image());
+}
+
+TEST(Axis, LeavesTheCanvasWithTheStyleFontAndASolidPenOfItsColour) {
+    param style = RedStyle();
+    style.Grid = true;
+    style.DottedGrid = true;
+    style.FontSize = 12;
+    Canvas canvas = BlackGraph();
+    canvas.SetPenColor(kSilver);
+    DrawHorizontalAxis(166, canvas, style, 300, 0, 2000);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 0);
+    for (int x = 0; x < 10; ++x) {
+        EXPECT_EQ(canvas.Image().pixel(x, 0), kAxis) << x;
+    }
+    QFont twelve = LabelFont();
+    twelve.setPixelSize(16);
+    EXPECT_EQ(canvas.TextWidth(QStringLiteral("W")),
+              QFontMetrics(twelve).horizontalAdvance(QStringLiteral("W")));
+}
+
+}  // namespace
+}  // namespace caloriva

@@ -11,15 +11,17 @@ std::int32_t RoundHalfEven(long double value) {
     }
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-    // The default rounding mode is to nearest, ties to even; nothing in the program changes it.
-    const long double rounded = std::nearbyint(value);
-    if (rounded <= static_cast<long double>(lowest)) {
+    // Clamp first, so that lrint only ever sees values it can convert. lrint rounds in the
+    // current mode, to nearest with ties to even, which nothing in the program changes; unlike
+    // nearbyint it does not save and restore the floating-point environment on every call,
+    // which made it the bulk of a graph redraw.
+    if (value <= static_cast<long double>(lowest)) {
         return lowest;
     }
-    if (rounded >= static_cast<long double>(highest)) {
+    if (value >= static_cast<long double>(highest)) {
         return highest;
     }
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(std::lrint(value));
 }
 
 }  // namespace caloriva

@@ -22,8 +22,9 @@ constexpr int kScientificDigits = 3;
 
 // ---- Reading -------------------------------------------------------------------------------
 
-// A uint64 holds every 19-digit decimal exactly, and 19 digits are more than an 80-bit real
-// keeps, so the digits beyond are only counted, each as a factor of ten.
+// A uint64 holds every 19-digit decimal exactly. The digits beyond are only counted, each as a
+// factor of ten: leaving them out changes the value by less than 1e-18 of it, a hundredth of
+// what a double resolves.
 constexpr int kHeldDigits = 19;
 // Far beyond any exponent that matters (an 80-bit real ends near 1e4932), and far from the
 // int64 limits, so the scale arithmetic below can never overflow whatever the text's length.
@@ -180,7 +181,7 @@ DecimalExpansion ExpandToEighteenDigits(double x) {
 }
 
 // The first `keep` digits, rounded on the next one with a half going away from zero. A carry
-// out of the first digit gives keep + 1 digits ("9996" kept to 3 gives "100" then "1000").
+// out of the first digit gives keep + 1 digits ("9996" kept to 3 gives "1000").
 std::string RoundDigits(std::string_view digits, std::size_t keep) {
     std::string kept(digits.substr(0, keep));
     if (keep >= digits.size() || digits[keep] < '5') {
@@ -235,11 +236,6 @@ std::string TrimmedFixedText(std::string_view fixed) {
         fixed.remove_suffix(1);
     }
     return std::string(fixed);
-}
-
-// Position 1 of a text is index 0.
-bool IsZeroAt(std::string_view text, std::size_t position) {
-    return text[position - 1] == '0';
 }
 
 }  // namespace
@@ -321,25 +317,26 @@ std::string CompactExponentText(std::string_view scientific) {
     if (scientific.size() != kFieldWidth) {
         return std::string(scientific);
     }
-    if (IsZeroAt(scientific, 2)) {
+    const auto at = [scientific](std::size_t position) { return scientific[position - 1]; };
+    if (at(2) == '0') {
         return "0";
     }
-    std::string text(scientific.substr(0, 2));
-    const bool thirdDigitZero = IsZeroAt(scientific, 5);
-    if (!(IsZeroAt(scientific, 4) && thirdDigitZero)) {
-        text += scientific.substr(2, 2);
+    std::string text{at(1), at(2)};
+    if (at(4) != '0' || at(5) != '0') {
+        text += at(3);
+        text += at(4);
     }
-    if (!thirdDigitZero) {
-        text += scientific[4];
+    if (at(5) != '0') {
+        text += at(5);
     }
-    const std::string_view exponentDigits = scientific.substr(7, 4);
+    const std::string_view exponentDigits = scientific.substr(7, 4);  // positions 8 to 11
     const std::size_t firstKept = exponentDigits.find_first_not_of('0');
     if (firstKept == std::string_view::npos) {
         return text;
     }
-    text += scientific[5];
-    if (scientific[6] != '+') {
-        text += scientific[6];
+    text += at(6);
+    if (at(7) != '+') {
+        text += at(7);
     }
     text += exponentDigits.substr(firstKept);
     return text;

@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run test test-plain test-sanitized bench fuzz format clean
+.PHONY: deps run test format-check test-plain test-sanitized bench fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -19,7 +19,12 @@ run: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva
 	./build/ui/caloriva
 
-test: test-plain test-sanitized
+test: format-check test-plain test-sanitized
+
+SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
+
+format-check: deps
+	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 test-plain: deps build/CMakeCache.txt
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
@@ -48,8 +53,12 @@ fuzz:
 	    build-fuzz/corpus fuzz/seeds
 
 format:
-	find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) \
-	    | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# Redraws the seven pictures from assets/draw_pictures.cpp into assets/.
+pictures: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva_draw_pictures
+	./build/assets/caloriva_draw_pictures assets/
 
 clean:
 	rm -rf build build-asan build-release build-fuzz build-runtime

@@ -1,16 +1,25 @@
 // Small aids shared by the tests of the buttons, track bar, slider and slide switch: hovering as
-// the window system reports it, keyboard focus in an active window, and looking at pixels.
+// the window system reports it, keyboard focus in an active window, looking at pixels, and the
+// click and key cases that every push button or every sliding control must pass alike.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QColor>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace caloriva::testing {
 
@@ -39,6 +48,90 @@ inline bool ShowWithFocus(QWidget& widget) {
     }
     widget.setFocus(Qt::TabFocusReason);
     return widget.hasFocus();
+}
+
+// A focused control must look different, or a keyboard user cannot tell where they are.
+inline void ExpectFocusIsShown(QWidget& widget) {
+    const QImage unfocused = widget.grab().toImage();
+    ASSERT_TRUE(ShowWithFocus(widget));
+    EXPECT_NE(widget.grab().toImage(), unfocused);
+}
+
+// Something the user does to a push button, and how many clicks it must give.
+struct ButtonClickCase {
+    const char* name;
+    std::function<void(QAbstractButton&)> act;
+    int expectedClicks;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const ButtonClickCase& c) {
+    return os << c.name;
+}
+
+// What every push button of the kit must do alike: click on a completed left click, Space,
+// Return and keypad Enter, once for a held key, and never otherwise.
+inline std::vector<ButtonClickCase> PushButtonClickCases() {
+    return {
+        {"MouseClick",
+         [](QAbstractButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center()); },
+         1},
+        {"ReleasedOutside",
+         [](QAbstractButton& b) {
+             QTest::mousePress(&b, Qt::LeftButton, {}, b.rect().center());
+             QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(-20, -20));
+         },
+         0},
+        {"RightButton",
+         [](QAbstractButton& b) { QTest::mouseClick(&b, Qt::RightButton, {}, b.rect().center()); },
+         0},
+        {"Space", [](QAbstractButton& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
+        {"Return", [](QAbstractButton& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
+        {"HeldReturnClicksOnce",
+         [](QAbstractButton& b) {
+             QTest::keyPress(&b, Qt::Key_Return);
+             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+             QApplication::sendEvent(&b, &repeat);
+             QTest::keyRelease(&b, Qt::Key_Return);
+         },
+         1},
+        {"KeypadEnter", [](QAbstractButton& b) { QTest::keyClick(&b, Qt::Key_Enter); }, 1},
+        {"OtherKey",
+         [](QAbstractButton& b) {
+             QTest::keyClick(&b, Qt::Key_A);
+             QTest::keyClick(&b, Qt::Key_X);
+         },
+         0},
+        {"Disabled",
+         [](QAbstractButton& b) {
+             b.setEnabled(false);
+             QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+             QTest::keyClick(&b, Qt::Key_Space);
+         },
+         0},
+    };
+}
+
+// One key pressed on a sliding control standing at `start`: where it must end and how many
+// changes it must report on the way.
+struct SliderKeyCase {
+    const char* name;
+    int start;
+    Qt::Key key;
+    int expectedValue;
+    int expectedSignals;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SliderKeyCase& c) {
+    return os << c.name;
+}
+
+// `changes` spies on the control's valueChanged; moving to the start does not count.
+inline void ExpectKeyMove(QAbstractSlider& control, QSignalSpy& changes, const SliderKeyCase& c) {
+    control.setValue(c.start);
+    changes.clear();
+    QTest::keyClick(&control, c.key);
+    EXPECT_EQ(control.value(), c.expectedValue);
+    EXPECT_EQ(changes.count(), c.expectedSignals);
 }
 
 inline int CountPixels(const QImage& image, const std::function<bool(const QColor&)>& match) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -95,51 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                  QColor(200, 230, 255)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ClickCase {
-    const char* name;
-    std::function<void(ColorButton&)> act;
-    int expectedClicks;
-};
-
-std::ostream& operator<<(std::ostream& os, const ClickCase& c) {
-    return os << c.name;
-}
-
 class ColorButtonClickTest : public ColorButtonTest,
-                             public ::testing::WithParamInterface<ClickCase> {};
+                             public ::testing::WithParamInterface<testing::ButtonClickCase> {};
 
 TEST_P(ColorButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
     GetParam().act(button);
     EXPECT_EQ(clicks.count(), GetParam().expectedClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColorButtonClickTest,
-    ::testing::Values(
-        ClickCase{
-            "MouseClick",
-            [](ColorButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center()); },
-            1},
-        ClickCase{"ReleasedOutside",
-                  [](ColorButton& b) {
-                      QTest::mousePress(&b, Qt::LeftButton, {}, b.rect().center());
-                      QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(-20, -20));
-                  },
-                  0},
-        ClickCase{"Space", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
-        ClickCase{"Return", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
-        ClickCase{"HeldReturnClicksOnce",
-                  [](ColorButton& b) {
-                      QTest::keyPress(&b, Qt::Key_Return);
-                      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
-                                       true);
-                      QApplication::sendEvent(&b, &repeat);
-                      QTest::keyRelease(&b, Qt::Key_Return);
-                  },
-                  1},
-        ClickCase{"KeypadEnter", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_Enter); }, 1},
-        ClickCase{"OtherKey", [](ColorButton& b) { QTest::keyClick(&b, Qt::Key_X); }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ColorButtonClickTest,
+                         ::testing::ValuesIn(testing::PushButtonClickCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColorButtonTest, AccessibleNameKeepsTheCaptionExactly) {
     button.setText(QStringLiteral("Copier  points"));
@@ -150,9 +115,7 @@ TEST_F(ColorButtonTest, AccessibleNameKeepsTheCaptionExactly) {
 }
 
 TEST_F(ColorButtonTest, TakesTheFocusAndShowsIt) {
-    const QImage unfocused = button.grab().toImage();
-    ASSERT_TRUE(testing::ShowWithFocus(button));
-    EXPECT_NE(button.grab().toImage(), unfocused);
+    testing::ExpectFocusIsShown(button);
 }
 
 bool IsInk(const QColor& c) {

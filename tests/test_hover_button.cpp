@@ -6,10 +6,8 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -78,62 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "EnteredAgain", {Pointer::Enter, Pointer::Leave, Pointer::Enter}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ClickCase {
-    const char* name;
-    std::function<void(HoverButton&)> act;
-    int expectedClicks;
-};
-
-std::ostream& operator<<(std::ostream& os, const ClickCase& c) {
-    return os << c.name;
-}
-
 class HoverButtonClickTest : public HoverButtonTest,
-                             public ::testing::WithParamInterface<ClickCase> {};
+                             public ::testing::WithParamInterface<testing::ButtonClickCase> {};
 
 TEST_P(HoverButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
     GetParam().act(button);
     EXPECT_EQ(clicks.count(), GetParam().expectedClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HoverButtonClickTest,
-    ::testing::Values(
-        ClickCase{
-            "MouseClick",
-            [](HoverButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center()); },
-            1},
-        ClickCase{"ReleasedOutside",
-                  [](HoverButton& b) {
-                      QTest::mousePress(&b, Qt::LeftButton, {}, b.rect().center());
-                      QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(-20, -20));
-                  },
-                  0},
-        ClickCase{
-            "RightButton",
-            [](HoverButton& b) { QTest::mouseClick(&b, Qt::RightButton, {}, b.rect().center()); },
-            0},
-        ClickCase{"Space", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
-        ClickCase{"Return", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
-        ClickCase{"HeldReturnClicksOnce",
-                  [](HoverButton& b) {
-                      QTest::keyPress(&b, Qt::Key_Return);
-                      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
-                                       true);
-                      QApplication::sendEvent(&b, &repeat);
-                      QTest::keyRelease(&b, Qt::Key_Return);
-                  },
-                  1},
-        ClickCase{"KeypadEnter", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_Enter); }, 1},
-        ClickCase{"OtherKey", [](HoverButton& b) { QTest::keyClick(&b, Qt::Key_A); }, 0},
-        ClickCase{"Disabled",
-                  [](HoverButton& b) {
-                      b.setEnabled(false);
-                      QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
-                      QTest::keyClick(&b, Qt::Key_Space);
-                  },
-                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HoverButtonClickTest,
+                         ::testing::ValuesIn(testing::PushButtonClickCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoverButtonTest, SizeHintHoldsTheCaptionInTheLargerFont) {
     const CaptionFont large{CaptionFontOf("Arial", 24), QColor(255, 0, 0)};
@@ -151,9 +104,7 @@ TEST_F(HoverButtonTest, AccessibleNameIsTheCaption) {
 }
 
 TEST_F(HoverButtonTest, TakesTheFocusAndShowsIt) {
-    const QImage unfocused = button.grab().toImage();
-    ASSERT_TRUE(testing::ShowWithFocus(button));
-    EXPECT_NE(button.grab().toImage(), unfocused);
+    testing::ExpectFocusIsShown(button);
 }
 
 bool IsRed(const QColor& c) {

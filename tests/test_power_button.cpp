@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
 namespace caloriva {
@@ -79,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, PowerButtonKeys,
                          ::testing::Values(KeyCase{"Space", Qt::Key_Space},
                                            KeyCase{"Return", Qt::Key_Return},
                                            KeyCase{"Enter", Qt::Key_Enter}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PowerButtonClicks : public PowerButtonTest,
+                          public ::testing::WithParamInterface<testing::ButtonClickCase> {};
+
+TEST_P(PowerButtonClicks, ClickOnlyWhenTheUserMeansIt) {
+    QSignalSpy clicks(&button_, &QAbstractButton::clicked);
+    GetParam().act(button_);
+    EXPECT_EQ(clicks.count(), GetParam().expectedClicks);
+    // Each click flips the state, so the state tells how many there were as well.
+    EXPECT_EQ(button_.isActive(), GetParam().expectedClicks % 2 == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerButtonClicks,
+                         ::testing::ValuesIn(testing::PushButtonClickCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PowerButtonTest, OtherKeysDoNothing) {

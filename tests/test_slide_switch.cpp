@@ -96,26 +96,12 @@ TEST_F(SlideSwitchTest, DraggingTheKnobStopsAtEachPositionOnTheWay) {
     EXPECT_EQ(changes.count(), 3);
 }
 
-struct KeyCase {
-    const char* name;
-    int start;
-    Qt::Key key;
-    int expectedOffset;
-    int expectedSignals;
-};
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
-    return os << c.name;
-}
+using KeyCase = testing::SliderKeyCase;
 
 class SlideSwitchKeyTest : public SlideSwitchTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SlideSwitchKeyTest, ArrowsMoveOnePosition) {
-    slideSwitch.setOffset(GetParam().start);
-    changes.clear();
-    QTest::keyClick(&slideSwitch, GetParam().key);
-    EXPECT_EQ(slideSwitch.offset(), GetParam().expectedOffset);
-    EXPECT_EQ(changes.count(), GetParam().expectedSignals);
+    testing::ExpectKeyMove(slideSwitch, changes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideSwitchKeyTest,
@@ -140,9 +126,7 @@ TEST_F(SlideSwitchTest, AccessibleValueIsTheOffset) {
 }
 
 TEST_F(SlideSwitchTest, TakesTheFocusAndShowsIt) {
-    const QImage unfocused = slideSwitch.grab().toImage();
-    ASSERT_TRUE(testing::ShowWithFocus(slideSwitch));
-    EXPECT_NE(slideSwitch.grab().toImage(), unfocused);
+    testing::ExpectFocusIsShown(slideSwitch);
 }
 
 TEST(SlideSwitchSizeTest, HintFitsTheLayoutForFivePositions) {

@@ -92,26 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"FrequencyChangeIsSilent", [](TrackBar& b) { b.setFrequency(5); }, 20, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct KeyCase {
-    const char* name;
-    int start;
-    Qt::Key key;
-    int expectedPosition;
-    int expectedSignals;
-};
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
-    return os << c.name;
-}
+using KeyCase = testing::SliderKeyCase;
 
 class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(TrackBarKeyTest, MovesByTheKeysStep) {
-    bar.setPosition(GetParam().start);
-    changes.clear();
-    QTest::keyClick(&bar, GetParam().key);
-    EXPECT_EQ(bar.position(), GetParam().expectedPosition);
-    EXPECT_EQ(changes.count(), GetParam().expectedSignals);
+    testing::ExpectKeyMove(bar, changes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,9 +168,7 @@ TEST_F(TrackBarTest, AccessibleValueFollowsThePosition) {
 }
 
 TEST_F(TrackBarTest, TakesTheFocusAndShowsIt) {
-    const QImage unfocused = bar.grab().toImage();
-    ASSERT_TRUE(testing::ShowWithFocus(bar));
-    EXPECT_NE(bar.grab().toImage(), unfocused);
+    testing::ExpectFocusIsShown(bar);
 }
 
 bool IsDark(const QColor& c) {

@@ -62,27 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalSliderProgramTest,
                                            ProgramCase{"BelowRangeHeldAtZero", -5, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct KeyCase {
-    const char* name;
-    int start;
-    Qt::Key key;
-    int expectedPosition;
-    int expectedSignals;
-};
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
-    return os << c.name;
-}
+using KeyCase = testing::SliderKeyCase;
 
 class VerticalSliderKeyTest : public VerticalSliderTest,
                               public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(VerticalSliderKeyTest, ArrowsStepByTwo) {
-    slider.setPosition(GetParam().start);
-    changes.clear();
-    QTest::keyClick(&slider, GetParam().key);
-    EXPECT_EQ(slider.position(), GetParam().expectedPosition);
-    EXPECT_EQ(changes.count(), GetParam().expectedSignals);
+    testing::ExpectKeyMove(slider, changes, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,9 +107,7 @@ TEST_F(VerticalSliderTest, AccessibleValueFollowsThePosition) {
 }
 
 TEST_F(VerticalSliderTest, TakesTheFocusAndShowsIt) {
-    const QImage unfocused = slider.grab().toImage();
-    ASSERT_TRUE(testing::ShowWithFocus(slider));
-    EXPECT_NE(slider.grab().toImage(), unfocused);
+    testing::ExpectFocusIsShown(slider);
 }
 
 TEST(VerticalSliderPaintingTest, LitPartGrowsWithTheValueAndStaysBelowTheThumb) {

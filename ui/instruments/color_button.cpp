@@ -1,7 +1,6 @@
 #include "ui/instruments/color_button.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,9 +16,8 @@ constexpr int kFocusInset = 3;
 
 }  // namespace
 
-ColorButton::ColorButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+ColorButton::ColorButton(const QString& text, QWidget* parent) : InstrumentButton(parent) {
     setText(text);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ColorButton::setColor(QColor& member, const QColor& color) {
@@ -46,19 +44,11 @@ void ColorButton::setTextColor(const QColor& color) {
     setColor(textColor_, color);
 }
 
-void ColorButton::setHovered(bool hovered) {
-    if (hovered == hovered_) {
-        return;
-    }
-    hovered_ = hovered;
-    update();
-}
-
 QColor ColorButton::currentFaceColor() const {
     if (isDown()) {
         return downFaceColor_;
     }
-    return hovered_ ? hoverFaceColor_ : faceColor_;
+    return isHovered() ? hoverFaceColor_ : faceColor_;
 }
 
 QSize ColorButton::sizeHint() const {
@@ -69,28 +59,6 @@ QSize ColorButton::sizeHint() const {
 QSize ColorButton::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     return {metrics.averageCharWidth() * 3 + 2 * kFocusInset, metrics.height() + 2 * kFocusInset};
-}
-
-void ColorButton::enterEvent(QEnterEvent* event) {
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void ColorButton::leaveEvent(QEvent* event) {
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void ColorButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A held key clicks once, not once per repeat.
-        event->accept();
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void ColorButton::paintEvent(QPaintEvent* /*event*/) {

@@ -4,12 +4,13 @@
 // click it. Its one signal of interest is clicked().
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
+
+#include "ui/instruments/instrument_button.h"
 
 namespace caloriva {
 
-class ColorButton : public QAbstractButton {
+class ColorButton : public InstrumentButton {
     Q_OBJECT
 
   public:
@@ -26,7 +27,6 @@ class ColorButton : public QAbstractButton {
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
 
-    bool isHovered() const { return hovered_; }
     // The face colour in force: pressed before hovered before at rest.
     QColor currentFaceColor() const;
 
@@ -35,13 +35,9 @@ class ColorButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setColor(QColor& member, const QColor& color);
-    void setHovered(bool hovered);
 
     // The sand look of the program's dialog buttons.
     QColor faceColor_{255, 221, 149};
@@ -49,7 +45,6 @@ class ColorButton : public QAbstractButton {
     QColor hoverFaceColor_{255, 208, 111};
     QColor downFaceColor_{255, 208, 111};
     QColor textColor_{0, 0, 0};
-    bool hovered_ = false;
 };
 
 }  // namespace caloriva

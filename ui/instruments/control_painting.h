@@ -1,6 +1,7 @@
 // Drawing pieces shared by the push buttons, sliders and switches: bevelled edges and the
 // dotted focus frame. Everything is drawn as whole-pixel rectangles in logical coordinates, so the
-// edges stay sharp at any device pixel ratio.
+// edges stay sharp at any device pixel ratio; the instruments, which scale a fixed drawing to the
+// widget, have their own bevel in instrument_painting.h.
 #pragma once
 
 #include <QColor>

@@ -1,7 +1,6 @@
 #include "ui/instruments/hover_button.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -25,11 +24,10 @@ QFont CaptionTypeface() {
 }  // namespace
 
 HoverButton::HoverButton(const QString& text, QWidget* parent)
-    : QAbstractButton(parent),
+    : InstrumentButton(parent),
       fontEnter_{CaptionTypeface(), QColor(255, 0, 0)},
       fontLeave_{CaptionTypeface(), QColor(0, 0, 0)} {
     setText(text);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void HoverButton::setFontEnter(const CaptionFont& font) {
@@ -50,14 +48,6 @@ void HoverButton::setFontLeave(const CaptionFont& font) {
     update();
 }
 
-void HoverButton::setHovered(bool hovered) {
-    if (hovered == hovered_) {
-        return;
-    }
-    hovered_ = hovered;
-    update();
-}
-
 QSize HoverButton::sizeHint() const {
     // Room for the caption in either font, so the button keeps its size as the font swaps.
     QSize caption;
@@ -71,28 +61,6 @@ QSize HoverButton::sizeHint() const {
 QSize HoverButton::minimumSizeHint() const {
     const QFontMetrics metrics(fontLeave_.font);
     return {2 * kBevel + metrics.averageCharWidth() * 3, 2 * kBevel + metrics.height()};
-}
-
-void HoverButton::enterEvent(QEnterEvent* event) {
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void HoverButton::leaveEvent(QEvent* event) {
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void HoverButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A held key clicks once, not once per repeat.
-        event->accept();
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void HoverButton::paintEvent(QPaintEvent* /*event*/) {

@@ -3,9 +3,10 @@
 // Space, Enter and Return click it. Its one signal of interest is clicked().
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+
+#include "ui/instruments/instrument_button.h"
 
 namespace caloriva {
 
@@ -19,7 +20,7 @@ struct CaptionFont {
     }
 };
 
-class HoverButton : public QAbstractButton {
+class HoverButton : public InstrumentButton {
     Q_OBJECT
 
   public:
@@ -30,25 +31,18 @@ class HoverButton : public QAbstractButton {
     const CaptionFont& fontLeave() const { return fontLeave_; }
     void setFontLeave(const CaptionFont& font);
 
-    bool isHovered() const { return hovered_; }
     // The caption font in force: FontEnter while hovered, FontLeave otherwise.
-    const CaptionFont& captionFont() const { return hovered_ ? fontEnter_ : fontLeave_; }
+    const CaptionFont& captionFont() const { return isHovered() ? fontEnter_ : fontLeave_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void setHovered(bool hovered);
-
     CaptionFont fontEnter_;
     CaptionFont fontLeave_;
-    bool hovered_ = false;
 };
 
 }  // namespace caloriva

@@ -1,5 +1,7 @@
 // Drawing helpers shared by the instruments: each one paints in its own fixed logical space,
-// which these helpers fit into the widget, and most of them sit in a bevelled frame.
+// which these helpers fit into the widget, and most of them sit in a bevelled frame. The bevel
+// here is scaled with the drawing, so it has mitred corners and fixed colours; the controls,
+// drawn unscaled on whole pixels in the palette's colours, use control_painting.h instead.
 #pragma once
 
 #include <QColor>

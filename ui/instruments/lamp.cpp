@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -18,7 +19,7 @@ const QColor kBezel(192, 192, 192);
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Voyant"));
-    updateAccessibleValue();
+    SetAccessibleOnOff(*this, active_);
 }
 
 void Lamp::setActive(bool active) {
@@ -26,7 +27,7 @@ void Lamp::setActive(bool active) {
         return;
     }
     active_ = active;
-    updateAccessibleValue();
+    SetAccessibleOnOff(*this, active_);
     update();
     emit activeChanged(active_);
 }
@@ -53,10 +54,6 @@ QSize Lamp::sizeHint() const {
 
 QSize Lamp::minimumSizeHint() const {
     return QSize(9, 5);
-}
-
-void Lamp::updateAccessibleValue() {
-    setAccessibleDescription(active_ ? QStringLiteral("allumé") : QStringLiteral("éteint"));
 }
 
 void Lamp::paintEvent(QPaintEvent* /*event*/) {

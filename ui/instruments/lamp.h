@@ -1,4 +1,5 @@
-// Indicator lamp: a rectangular light in a raised bezel, lit or dark.
+// Indicator lamp: a rectangular light in a raised bezel, lit or dark. Accessible name "Voyant";
+// its state is the accessible description, "allumé" or "éteint".
 #pragma once
 
 #include <QColor>
@@ -38,8 +39,6 @@ class Lamp : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void updateAccessibleValue();
-
     bool active_ = false;
     Colours on_{QColor(255, 0, 0), QColor(0, 0, 0)};
     Colours off_{QColor(128, 0, 0), QColor(0, 0, 0)};

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/rounding.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -72,7 +73,7 @@ double FractionAngle(double fraction) {
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Cadran"));
-    updateAccessibleValue();
+    SetAccessibleValue(*this, position_);
 }
 
 void NeedleMeter::setRange(int minimum, int maximum) {
@@ -85,7 +86,7 @@ void NeedleMeter::setRange(int minimum, int maximum) {
     const int clamped = std::clamp(position_, minimum_, maximum_);
     if (clamped != position_) {
         position_ = clamped;
-        updateAccessibleValue();
+        SetAccessibleValue(*this, position_);
         emit positionChanged(position_);
     }
 }
@@ -96,7 +97,7 @@ void NeedleMeter::setPosition(int position) {
         return;
     }
     position_ = position;
-    updateAccessibleValue();
+    SetAccessibleValue(*this, position_);
     update();
     emit positionChanged(position_);
 }
@@ -145,10 +146,6 @@ double NeedleMeter::NeedleAngle(int position, int minimum, int maximum) {
     const double fraction =
         (static_cast<double>(clamped) - minimum) / (static_cast<double>(maximum) - minimum);
     return FractionAngle(fraction);
-}
-
-void NeedleMeter::updateAccessibleValue() {
-    setAccessibleDescription(QString::number(position_));
 }
 
 void NeedleMeter::paintEvent(QPaintEvent* /*event*/) {

@@ -1,4 +1,5 @@
-// Panel meter: a needle sweeping over a graduated arc with coloured bands, on a black face.
+// Panel meter: a needle sweeping over a graduated arc with coloured bands, on a black face. Its
+// position is the accessible description, as a whole number.
 #pragma once
 
 #include <QSize>
@@ -54,7 +55,6 @@ class NeedleMeter : public QWidget {
     void paintBands(QPainter& painter) const;
     void paintGraduations(QPainter& painter) const;
     void paintNeedle(QPainter& painter) const;
-    void updateAccessibleValue();
 
     int minimum_ = 0;
     int maximum_ = 100;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -43,7 +44,7 @@ QSize PictureSwitcher::sizeHint() const {
 }
 
 void PictureSwitcher::followPicture() {
-    setAccessibleDescription(QString::number(index_));
+    SetAccessibleValue(*this, index_);
     updateGeometry();
     resize(sizeHint());
     update();

@@ -1,5 +1,6 @@
 // Picture switcher: shows one picture of its list at a time, takes that picture's size, and
-// reports clicks (what a click does to the index is the caller's business).
+// reports clicks (what a click does to the index is the caller's business). Accessible name
+// "Image"; the index of the picture shown is the accessible description.
 #pragma once
 
 #include <QList>

@@ -1,11 +1,11 @@
 #include "ui/instruments/power_button.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -28,15 +28,14 @@ const QColor kDisabledCaption(128, 128, 128);
 
 }  // namespace
 
-PowerButton::PowerButton(QWidget* parent) : QAbstractButton(parent) {
+PowerButton::PowerButton(QWidget* parent) : InstrumentButton(parent) {
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractButton::toggled, this, [this](bool active) {
-        updateAccessibleValue();
+        SetAccessibleOnOff(*this, active);
         emit activeChanged(active);
     });
-    updateAccessibleValue();
+    SetAccessibleOnOff(*this, isChecked());
 }
 
 void PowerButton::setLampColours(const QColor& off, const QColor& on) {
@@ -57,22 +56,6 @@ QSize PowerButton::sizeHint() const {
 
 QSize PowerButton::minimumSizeHint() const {
     return sizeHint();
-}
-
-void PowerButton::keyPressEvent(QKeyEvent* event) {
-    // Space is handled by the base class; Enter works as well, as on a dialog's buttons. A held
-    // key does not flip the state over and over.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void PowerButton::updateAccessibleValue() {
-    setAccessibleDescription(isChecked() ? QStringLiteral("allumé") : QStringLiteral("éteint"));
 }
 
 void PowerButton::paintEvent(QPaintEvent* /*event*/) {

@@ -2,20 +2,23 @@
 // is in.
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QSize>
+
+#include "ui/instruments/instrument_button.h"
 
 class QPainter;
 
 namespace caloriva {
 
-// Built on QAbstractButton as a checkable button, so that mouse, Space and accessibility
-// behave as for any toggle button. A click flips the state first and reports it after:
+// Built as a checkable button, so that mouse, Space and accessibility behave as for any toggle
+// button; Return and keypad Enter click it too, once however long they are held. Screen readers
+// get the state as the checked state and, as for the lamp, "allumé" or "éteint" in the accessible
+// description. A click flips the state first and reports it after:
 // activeChanged(bool) comes before clicked(), and a slot on clicked() already reads the new
 // state. setActive() changes the state without a click: activeChanged() only, and only when
 // the state really changes.
-class PowerButton : public QAbstractButton {
+class PowerButton : public InstrumentButton {
     Q_OBJECT
 
   public:
@@ -36,11 +39,8 @@ class PowerButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void updateAccessibleValue();
-
     QColor lampOff_{0, 128, 0};
     QColor lampOn_{0, 255, 0};
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -65,7 +66,7 @@ std::array<QPolygonF, 7> CellSegments() {
 SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Afficheur"));
-    updateAccessibleValue();
+    SetAccessibleValue(*this, value_);
 }
 
 void SevenSegmentDisplay::setValue(int value) {
@@ -74,7 +75,7 @@ void SevenSegmentDisplay::setValue(int value) {
         return;
     }
     value_ = value;
-    updateAccessibleValue();
+    SetAccessibleValue(*this, value_);
     update();
     emit valueChanged(value_);
 }
@@ -138,10 +139,6 @@ std::uint8_t SevenSegmentDisplay::SegmentMask(QChar character) {
     }
     const int digit = character.digitValue();
     return digit >= 0 && digit <= 9 ? kDigits[static_cast<std::size_t>(digit)] : 0;
-}
-
-void SevenSegmentDisplay::updateAccessibleValue() {
-    setAccessibleDescription(QString::number(value_));
 }
 
 void SevenSegmentDisplay::paintEvent(QPaintEvent* /*event*/) {

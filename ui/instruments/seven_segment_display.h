@@ -1,4 +1,5 @@
-// Seven-segment number display: a row of digits lit bright over dim unlit segments.
+// Seven-segment number display: a row of digits lit bright over dim unlit segments. Accessible
+// name "Afficheur"; the value shown is the accessible description.
 #pragma once
 
 #include <QColor>
@@ -50,7 +51,6 @@ class SevenSegmentDisplay : public QWidget {
 
   private:
     void paintDigit(QPainter& painter, QPointF origin, std::uint8_t mask) const;
-    void updateAccessibleValue();
 
     int value_ = 0;
     int digitCount_ = 4;

@@ -27,9 +27,7 @@ SlideSwitch::SlideSwitch(QWidget* parent) : TrackControl(Qt::Horizontal, parent)
 }
 
 TrackScale SlideSwitch::thumbTrack() const {
-    const int left = kMargin + kKnobHalf;
-    const int right = std::max(left, width() - 1 - kMargin - kKnobHalf);
-    return TrackScale{minimum(), maximum(), static_cast<double>(left), static_cast<double>(right)};
+    return travelInsetBy(kMargin + kKnobHalf);
 }
 
 int SlideSwitch::thumbHalfLength() const {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/rounding.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -62,7 +63,7 @@ QFont LabelFont() {
 ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent), glass_(GlassOutline()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Thermomètre"));
-    updateAccessibleValue();
+    SetAccessibleValue(*this, value_);
 }
 
 void ThermometerGauge::setMinimum(double minimum) {
@@ -95,7 +96,7 @@ void ThermometerGauge::setValue(double value) {
         return;
     }
     value_ = value;
-    updateAccessibleValue();
+    SetAccessibleValue(*this, value_);
     update();
     emit valueChanged(value_);
 }
@@ -147,10 +148,6 @@ std::vector<double> ThermometerGauge::GraduationValues(double minimum, double ma
         values.push_back(minimum + k * step);
     }
     return values;
-}
-
-void ThermometerGauge::updateAccessibleValue() {
-    setAccessibleDescription(QString::number(value_));
 }
 
 void ThermometerGauge::paintEvent(QPaintEvent* /*event*/) {

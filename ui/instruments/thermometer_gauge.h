@@ -1,4 +1,5 @@
-// Vertical thermometer: a red column rising from a bulb along a graduated scale.
+// Vertical thermometer: a red column rising from a bulb along a graduated scale. Accessible name
+// "Thermomètre"; the reading is the accessible description.
 #pragma once
 
 #include <QPainterPath>
@@ -57,7 +58,6 @@ class ThermometerGauge : public QWidget {
   private:
     void paintScale(QPainter& painter) const;
     void paintTube(QPainter& painter) const;
-    void updateAccessibleValue();
 
     double minimum_ = 0.0;
     double maximum_ = 100.0;

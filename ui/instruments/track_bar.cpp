@@ -44,9 +44,7 @@ void TrackBar::setFrequency(int frequency) {
 }
 
 TrackScale TrackBar::thumbTrack() const {
-    const int top = kMargin + kThumbHalf;
-    const int bottom = std::max(top, height() - 1 - kMargin - kThumbHalf);
-    return TrackScale{minimum(), maximum(), static_cast<double>(bottom), static_cast<double>(top)};
+    return travelInsetBy(kMargin + kThumbHalf);
 }
 
 int TrackBar::thumbHalfLength() const {

@@ -1,6 +1,7 @@
 #include "ui/instruments/track_control.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace caloriva {
@@ -8,6 +9,16 @@ namespace caloriva {
 TrackControl::TrackControl(Qt::Orientation orientation, QWidget* parent) : QAbstractSlider(parent) {
     setOrientation(orientation);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+TrackScale TrackControl::travelInsetBy(int endInset) const {
+    const int length = orientation() == Qt::Vertical ? height() : width();
+    const double nearEnd = endInset;
+    const double farEnd = std::max(endInset, length - 1 - endInset);
+    if (orientation() == Qt::Vertical) {
+        return TrackScale{minimum(), maximum(), farEnd, nearEnd};
+    }
+    return TrackScale{minimum(), maximum(), nearEnd, farEnd};
 }
 
 double TrackControl::alongTrack(const QPointF& point) const {

@@ -1,7 +1,9 @@
 // Common ground of the controls whose thumb or knob slides along a straight track (track bar,
 // slider, slide switch): range, clamping, change signal and keyboard come from QAbstractSlider,
 // the mouse handling is here. A press on the thumb grabs it where it was caught; a press elsewhere
-// on the track moves the thumb there at once; dragging then follows the mouse.
+// on the track moves the thumb there at once; dragging then follows the mouse. Screen readers get
+// the value through QAbstractSlider's standard accessible value interface (current, minimum,
+// maximum), so these controls set no accessible description.
 #pragma once
 
 #include <QAbstractSlider>
@@ -24,6 +26,11 @@ class TrackControl : public QAbstractSlider {
 
     // Half the thumb's extent along the track: a press within it grabs the thumb.
     virtual int thumbHalfLength() const = 0;
+
+    // The thumb's travel over the whole length of the control less `endInset` at either end, the
+    // minimum at the bottom of a vertical control and at the left of a horizontal one. A control
+    // too short for the insets puts every value at the same place.
+    TrackScale travelInsetBy(int endInset) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

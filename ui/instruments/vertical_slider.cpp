@@ -46,9 +46,7 @@ void VerticalSlider::setDimColor(const QColor& color) {
 }
 
 TrackScale VerticalSlider::thumbTrack() const {
-    const int top = kInset + kThumbHalf;
-    const int bottom = std::max(top, height() - 1 - kInset - kThumbHalf);
-    return TrackScale{minimum(), maximum(), static_cast<double>(bottom), static_cast<double>(top)};
+    return travelInsetBy(kInset + kThumbHalf);
 }
 
 int VerticalSlider::thumbHalfLength() const {

@@ -1,0 +1,21 @@
+// How the read-outs (gauges, meters, displays, lamps, the power button's lamp) tell a screen
+// reader what they show. They have no accessible value interface of their own, so the value goes
+// into the accessible description; the sliding controls keep QAbstractSlider's standard value
+// interface instead and do not use this.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace caloriva {
+
+// Every read-out's value goes through here, so all of them report it the same way.
+void SetAccessibleValue(QWidget& widget, const QString& value);
+void SetAccessibleValue(QWidget& widget, int value);
+void SetAccessibleValue(QWidget& widget, double value);
+
+// A lit or dark state, in the words the program uses for it: "allumé" or "éteint".
+void SetAccessibleOnOff(QWidget& widget, bool on);
+
+}  // namespace caloriva

@@ -14,6 +14,7 @@
 #include <set>
 #include <utility>
 #include <vector>
+#include "case_name.h"
 
 namespace caloriva {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AntiDiagonal", 2, 20, 20, 2}, LineCase{"Shallow", 1, 1, 30, 8},
         LineCase{"ShallowReversed", 30, 8, 1, 1}, LineCase{"Steep", 10, 1, 14, 35},
         LineCase{"SteepReversedUpLeft", 14, 35, 10, 1}, LineCase{"SingleStep", 20, 20, 21, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(Canvas, LineToItsOwnStartPaintsNothing) {
     Canvas canvas = BlackCanvas(10, 10);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kHoverFace},
         FaceCase{"NewFaceColour", [](ColorButton& b) { b.setFaceColor(QColor(200, 230, 255)); },
                  QColor(200, 230, 255)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 class ColorButtonClickTest : public ColorButtonTest,
                              public ::testing::WithParamInterface<testing::ButtonClickCase> {};
@@ -104,7 +105,7 @@ TEST_P(ColorButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColorButtonClickTest,
                          ::testing::ValuesIn(testing::PushButtonClickCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST_F(ColorButtonTest, AccessibleNameKeepsTheCaptionExactly) {
     button.setText(QStringLiteral("Copier  points"));
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorButtonLookTest,
                          ::testing::Values(LookCase{"color_button_fermer", "Fermer", kFermerSize},
                                            LookCase{"color_button_copier_points", "Copier  points",
                                                     kCopierSize}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 }  // namespace
 }  // namespace caloriva

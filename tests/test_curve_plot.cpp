@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/initialization.h"
 #include "engine/rounding.h"
 
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 47, 84, 121, 158},
                   79,
                   84}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(CurvePlot, SetPointStartsFromTheFixedRangeThenJoinsTheGauge) {
     const QImage image = Draw(Recorded(200, kTypical), {false, false, true, false}, 0, 100);
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"JustAboveFiveGoesFarBelow", 186, 5 + 1e-14, kMostInt - 16},
                       TitleCase{"JustBelowFiveGoesFarAbove", 186, 5 - 1e-14, kLeastInt},
                       TitleCase{"NotANumber", 186, std::nan(""), -16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 // Time scales that collapse after the calculation count or the step changes mid-run: no
 // graduation on an empty axis, no curve on an empty curve scale, never a crash.

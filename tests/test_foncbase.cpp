@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include "case_name.h"
 
 namespace caloriva {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         WritingCase{"NegativeLarge", -1200, " -1200.0000", "-1.20E+0003", "-1.2E3"},
         WritingCase{"WiderThanField", 1000000, "1000000.0000", " 1.00E+0006", " 1E6"},
         WritingCase{"RoundsToZero", 0.00001, "     0.0000", " 1.00E-0005", " 1E-5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, RealToTextTest,
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         WritingCase{"Infinity", std::numeric_limits<double>::infinity(), "INF", "INF", "INF"},
         WritingCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF", "-INF",
                     "-INF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 // ---- TextToReal ------------------------------------------------------------------------------
 
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"RoundsToZero", "2.4e-324", 0, true},
         ReadingCase{"FarTooSmall", "1e-400", 0, true},
         ReadingCase{"FarTooSmallNegative", "-1e-400", -0.0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     HugeTexts, TextToRealTest,
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"TenThousandDigitNegativeExponent", "1e-" + std::string(10000, '9'), 0, true},
         ReadingCase{"ZeroTimesHugeExponent", "0e" + std::string(10000, '9'), 0, true},
         ReadingCase{"InvalidAfterLongExponent", "1e" + std::string(10000, '9') + "x", 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(TextToRealOverflowTest, ThrowsBeyondTheRangeOfADouble) {
     const std::string texts[] = {"1e400", "-1e400", "1.7976931348623159e308", std::string(400, '9'),
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CompactCase{"Zero", " 0.00E+0000", "0"},
                       CompactCase{"NegativeZero", "-0.00E+0000", "0"},
                       CompactCase{"OtherLengthUnchanged", "1.2E+03", "1.2E+03"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 // ---- Writing then reading back ---------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"NotANumberGivesZero", true, 10, 90, kNaN, -5, 40, 0},
                       MappingCase{"HugeValueSaturates", false, 15, 45, 1e300, 0, 1,
                                   std::numeric_limits<int>::max()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 Canvas BlackGraph() {
     Canvas canvas(kWidth, kHeight);
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"InfiniteBound", false, 166, 300, 0, kInfinity, {}, {}},
                       AxisCase{"StepLostInTheBounds", true, 2, 1000, 1e20, 1e20 + 1e6, {}, {}},
                       AxisCase{"FarTooManyGraduations", false, 166, 1e-9, 0, 2000, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(AxisStyle, StartsGreyArialEightPointsWithTicks) {
     const param style = DefaultAxisStyle();

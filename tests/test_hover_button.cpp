@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoverCase{"LeftWithoutEntering", {Pointer::Leave}, false},
                       HoverCase{
                           "EnteredAgain", {Pointer::Enter, Pointer::Leave, Pointer::Enter}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 class HoverButtonClickTest : public HoverButtonTest,
                              public ::testing::WithParamInterface<testing::ButtonClickCase> {};
@@ -86,7 +87,7 @@ TEST_P(HoverButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoverButtonClickTest,
                          ::testing::ValuesIn(testing::PushButtonClickCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST_F(HoverButtonTest, SizeHintHoldsTheCaptionInTheLargerFont) {
     const CaptionFont large{CaptionFontOf("Arial", 24), QColor(255, 0, 0)};

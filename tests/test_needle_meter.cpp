@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "case_name.h"
 #include "tests/widget_snapshot.h"
 
 namespace caloriva {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{"OffsetRangeMiddle", 10, 5, 15, 0.0},
                       AngleCase{"WholeIntRangeDoesNotOverflow", kIntMax, kIntMin, kIntMax, kHalf},
                       AngleCase{"EmptyRangeRestsLeft", 7, 5, 5, -kHalf}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(NeedleMeterPosition, KeptInsideTheRangeAndReportedOnlyWhenItMoves) {
     NeedleMeter meter;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PowerButtonKeys,
                          ::testing::Values(KeyCase{"Space", Qt::Key_Space},
                                            KeyCase{"Return", Qt::Key_Return},
                                            KeyCase{"Enter", Qt::Key_Enter}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 class PowerButtonClicks : public PowerButtonTest,
                           public ::testing::WithParamInterface<testing::ButtonClickCase> {};
@@ -95,7 +96,7 @@ TEST_P(PowerButtonClicks, ClickOnlyWhenTheUserMeansIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PowerButtonClicks,
                          ::testing::ValuesIn(testing::PushButtonClickCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST_F(PowerButtonTest, OtherKeysDoNothing) {
     QTest::keyClick(&button_, Qt::Key_A);

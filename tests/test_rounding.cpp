@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include "case_name.h"
 
 namespace caloriva {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"NegativeInfinitySaturates", -kInf, kMin},
         RoundingCase{"HugeSaturates", 1e30L, kMax},
         RoundingCase{"LowestExact", -2147483648.0L, kMin}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 }  // namespace
 }  // namespace caloriva

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "case_name.h"
 #include "engine/initialization.h"
 #include "engine/thermal_step.h"
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, WindowLengthTest,
                                            WindowLengthCase{"FixedRunOf200", 200, 200},
                                            WindowLengthCase{"FillingOnly", 200, 150},
                                            WindowLengthCase{"AllThousandSlots", 1000, 1500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST(SampleHistory, LoweringTheCountDropsTheSamplesAboveItAtTheNextStep) {
     SimulationState s = Running(200);

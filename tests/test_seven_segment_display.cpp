@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "tests/widget_snapshot.h"
 
 namespace caloriva {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OneDigitHasNoRoomForASign", -3, 1, "0"},
         TextCase{"IntMaxOnNineDigits", std::numeric_limits<int>::max(), 9, "999999999"},
         TextCase{"IntMinOnNineDigits", std::numeric_limits<int>::min(), 9, "-99999999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(SevenSegmentMask, DigitsLightTheirUsualSegments) {
     EXPECT_EQ(SevenSegmentDisplay::SegmentMask(QLatin1Char('8')), 0x7F);

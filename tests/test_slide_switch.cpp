@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"BelowZeroHeldAtZero", {-1}, 0, 1},
                       ProgramCase{"HeldValueRepeatedIsSilent", {9, 4, 5}, 4, 1},
                       ProgramCase{"ThereAndBack", {3, 2}, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST_F(SlideSwitchTest, ClickOnAPositionMovesTheKnobThere) {
     for (const int offset : {0, 1, 3, 4, 2}) {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideSwitchKeyTest,
                                            KeyCase{"PageUpIsOnePositionToo", 2, Qt::Key_PageUp, 3,
                                                    1},
                                            KeyCase{"HomeGoesToManual", 3, Qt::Key_Home, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST_F(SlideSwitchTest, AccessibleValueIsTheOffset) {
     slideSwitch.setAccessibleName(QStringLiteral("Allure"));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "engine/initialization.h"
 
 namespace caloriva {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStepCase{"WindowFullyOpen",
                                     [](SimulationState& s) { SetWindowPosition(s, 4); }, 1200,
                                     15.8922}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(StepSimulation, OpenLoopRecordsTheStartTemperatureAtTheEndTime) {
     SimulationState s = StartUp(kOpenLoop);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "tests/widget_snapshot.h"
 
 namespace caloriva {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ValueToRowTest,
                                            RowCase{"AboveTheScaleStaysAtTheTop", 55.0, 10.0},
                                            RowCase{"InfinityStaysAtTheTop",
                                                    std::numeric_limits<double>::infinity(), 10.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 TEST(ThermometerGaugeScale, GraduationsRunFromMinimumToMaximumExactly) {
     const std::vector<double> labelled = ThermometerGauge::GraduationValues(-5.0, 40.0, 5.0);

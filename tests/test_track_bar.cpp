@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"RangeWidenedAroundPositionIsSilent", [](TrackBar& b) { b.setRange(0, 40); },
                     20, 0},
         ProgramCase{"FrequencyChangeIsSilent", [](TrackBar& b) { b.setFrequency(5); }, 20, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 using KeyCase = testing::SliderKeyCase;
 
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EndGoesToMaximum", 20, Qt::Key_End, 30, 1},
                       KeyCase{"UpAtMaximumIsSilent", 30, Qt::Key_Up, 30, 0},
                       KeyCase{"DownAtMinimumIsSilent", 5, Qt::Key_Down, 5, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST_F(TrackBarTest, PageKeysFollowANewFrequency) {
     bar.setFrequency(5);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <ostream>
 #include <vector>
+#include "case_name.h"
 
 namespace caloriva {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"SingleValueRange", TrackScale{7, 7, 40.0, 10.0}, 7, 40},
                       PixelCase{"WholeIntRangeDoesNotOverflow",
                                 TrackScale{INT_MIN, INT_MAX, 0.0, 100.0}, INT_MAX, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 struct ValueCase {
     const char* name;
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"ZeroLengthTrack", TrackScale{0, 4, 10.0, 10.0}, 10.0, 0},
                       ValueCase{"WholeIntRangeDoesNotOverflow",
                                 TrackScale{INT_MIN, INT_MAX, 0.0, 100.0}, 100.0, INT_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST(TrackScaleTest, EveryValueComesBackFromItsOwnPixel) {
     // As long as neighbouring values are at least a pixel apart, a click on a value's own pixel
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                INT_MAX,
                                2,
                                {INT_MAX - 3, INT_MAX - 1, INT_MAX}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 }  // namespace
 }  // namespace caloriva

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalSliderProgramTest,
                                            ProgramCase{"OddPositionsAllowed", 51, 51, 1},
                                            ProgramCase{"AboveRangeHeldAt120", 200, 120, 1},
                                            ProgramCase{"BelowRangeHeldAtZero", -5, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caloriva::testing::CaseName());
 
 using KeyCase = testing::SliderKeyCase;
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"DownNearTheBottomStopsAtZero", 1, Qt::Key_Down, 0, 1},
                       KeyCase{"UpAtTheTopIsSilent", 120, Qt::Key_Up, 120, 0},
                       KeyCase{"DownAtTheBottomIsSilent", 0, Qt::Key_Down, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caloriva::testing::CaseName());
 
 TEST_F(VerticalSliderTest, ClickAndDragFollowTheMouse) {
     const int x = slider.width() / 2;

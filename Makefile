@@ -13,7 +13,7 @@ deps:
 	@bash scripts/install-deps
 
 build/CMakeCache.txt: | deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 run: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva
@@ -37,10 +37,9 @@ test-sanitized: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build build-release -j $(JOBS) --target caloriva_bench
-	./build-release/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva_bench
+	./build/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # Fuzzes the number reader for FUZZ_SECONDS (default 60) with libFuzzer under clang.
 FUZZ_SECONDS ?= 60
@@ -61,4 +60,4 @@ pictures: deps build/CMakeCache.txt
 	./build/assets/caloriva_draw_pictures assets/
 
 clean:
-	rm -rf build build-asan build-release build-fuzz build-runtime
+	rm -rf build build-asan build-fuzz build-runtime

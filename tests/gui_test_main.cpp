@@ -6,7 +6,7 @@
 #include <clocale>
 
 int main(int argc, char* argv[]) {
-    // Test discovery runs the binary without the test environment, so pin the platform here.
+    // The binary may be run by hand without the test environment, so pin the platform here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }

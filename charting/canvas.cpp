@@ -198,7 +198,7 @@ Canvas::Glyphs Canvas::Shape(const QString& text) const {
 }
 
 std::int32_t Canvas::TextWidth(const QString& text) const {
-    return qRound(Shape(text).width);
+    return RoundHalfEven(Shape(text).width);
 }
 
 std::int32_t Canvas::TextHeight(const QString&) const {
@@ -207,7 +207,7 @@ std::int32_t Canvas::TextHeight(const QString&) const {
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     const Glyphs glyphs = Shape(text);
-    const std::int64_t right = std::int64_t{x} + qRound(glyphs.width);
+    const std::int64_t right = std::int64_t{x} + RoundHalfEven(glyphs.width);
     const std::int64_t bottom = std::int64_t{y} + TextHeight(text);
     // Boxes wholly off the image are skipped, which also keeps every coordinate below small.
     if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) {

@@ -21,10 +21,10 @@ run: deps build/CMakeCache.txt
 
 test: format-check test-plain test-sanitized
 
-SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
+FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
 format-check: deps
-	$(SOURCES) | xargs clang-format --dry-run -Werror
+	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
 
 test-plain: deps build/CMakeCache.txt
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
@@ -52,7 +52,7 @@ fuzz:
 	    build-fuzz/corpus fuzz/seeds
 
 format:
-	$(SOURCES) | xargs clang-format -i
+	$(FIND_SOURCES) | xargs clang-format -i
 
 # Redraws the seven pictures from assets/draw_pictures.cpp into assets/.
 pictures: deps build/CMakeCache.txt

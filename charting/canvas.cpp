@@ -42,11 +42,12 @@ QFont DefaultFont() {
 }  // namespace
 
 void InstallFontSubstitutions() {
-    // Neither family ships on the platforms the program runs on; both stand for the plain
-    // sans-serif face the graphs were laid out with. A substitute only applies when the family
-    // itself is missing.
+    // None of these families ships on the platforms the program runs on; all stand for the plain
+    // sans-serif face the windows and graphs were laid out with. A substitute only applies when
+    // the family itself is missing.
     const QStringList sansSerif{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                                  QStringLiteral("Small Fonts")}) {
         if (QFont::substitutes(family).isEmpty()) {
             QFont::insertSubstitutions(family, sansSerif);
         }

@@ -1,15 +1,13 @@
-// Start-up of the simulator.
+// Start-up of the simulator: the application, then the windows, then the event loop until the
+// main window closes.
 #include <QApplication>
-#include <QMessageBox>
 
-#include "assets/pictures.h"
+#include "ui/simulator.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setWindowIcon(caloriva::ApplicationIcon());
-    QMessageBox::information(nullptr, QStringLiteral("Caloriva"),
-                             QStringLiteral("The simulator's windows are not built yet: the "
-                                            "engine, the number texts, the graph drawing and the "
-                                            "instrument kit are."));
-    return 0;
+    QApplication application(argc, argv);
+    caloriva::PrepareApplication(application);
+    caloriva::Simulator simulator;
+    simulator.Main().show();
+    return QApplication::exec();
 }

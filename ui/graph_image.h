@@ -1,0 +1,28 @@
+// The graph window's picture: shows the last graph drawn at its own size, from the top-left corner.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace caloriva {
+
+class GraphImage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit GraphImage(QWidget* parent = nullptr);
+
+    const QImage& image() const { return image_; }
+    // Shows the image (shared, not copied) and takes its size.
+    void setImage(const QImage& image);
+
+    QSize sizeHint() const override { return image_.size(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+};
+
+}  // namespace caloriva

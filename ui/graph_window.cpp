@@ -1,0 +1,97 @@
+#include "ui/graph_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+#include "charting/point_table.h"
+#include "ui/graph_image.h"
+#include "ui/instruments/color_button.h"
+#include "ui/window_look.h"
+
+namespace caloriva {
+namespace {
+
+// The graph leaves room for the buttons above it and the frame around it.
+constexpr int kWidthMargin = 40;
+constexpr int kHeightMargin = 100;
+
+QCheckBox* CurveBox(QWidget* parent, const char* name, const QString& caption, int left, int width,
+                    const QColor& colour) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(left, 8, width, 17);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    box->setPalette(palette);
+    return box;
+}
+
+}  // namespace
+
+GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Graphiques"));
+    // Sizeable, with minimise and maximise boxes but no close box: "GRAPHIQUES" hides it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(474, 286);
+    move(208, 509);
+    setPalette(SilverPalette());
+    setAutoFillBackground(true);
+    setFont(WindowFont());
+
+    auto* copy = new ColorButton(QStringLiteral("Copier  points"), this);
+    copy->setObjectName(QStringLiteral("XiButton2"));
+    copy->setGeometry(8, 8, 89, 41);
+    connect(copy, &ColorButton::clicked, this, &GraphWindow::CopyPoints);
+
+    temperature_ = CurveBox(this, "CheckBox1", QStringLiteral("Temp"), 184, 57, QColor(255, 0, 0));
+    temperature_->setChecked(true);
+    power_ = CurveBox(this, "CheckBox2", QStringLiteral("Puiss"), 248, 49, QColor(255, 255, 0));
+    setPoint_ = CurveBox(this, "CheckBox3", QStringLiteral("Consigne"), 304, 73, QColor(0, 255, 0));
+    perturbation_ =
+        CurveBox(this, "CheckBox4", QStringLiteral("Perturbation"), 384, 81, QColor(255, 0, 255));
+
+    image_ = new GraphImage(this);
+    image_->setObjectName(QStringLiteral("Image"));
+    image_->move(0, 56);
+
+    setTabOrder(temperature_, power_);
+    setTabOrder(power_, setPoint_);
+    setTabOrder(setPoint_, perturbation_);
+    setTabOrder(perturbation_, copy);
+}
+
+CurveChoices GraphWindow::Choices() const {
+    return {temperature_->isChecked(), power_->isChecked(), setPoint_->isChecked(),
+            perturbation_->isChecked()};
+}
+
+void GraphWindow::Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum) {
+    const QSize outer = frameGeometry().size();
+    DrawCurves(picture_, outer.width() - kWidthMargin, outer.height() - kHeightMargin, Choices(),
+               gaugeMinimum, gaugeMaximum, state_, axisStyle);
+    image_->setImage(picture_.Image());
+}
+
+void GraphWindow::CopyPoints() const {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(PointTable(state_)));
+}
+
+void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {
+    emit Resized();
+}
+
+void GraphWindow::closeEvent(QCloseEvent* event) {
+    // The window system may still offer to close it (a key, a panel's menu): the graphs stay
+    // until "GRAPHIQUES" is cleared, so that the box always tells whether they are shown.
+    if (event->spontaneous()) {
+        event->ignore();
+    }
+}
+
+}  // namespace caloriva

@@ -1,0 +1,48 @@
+// The graph window: the recorded history drawn as curves, four boxes choosing which quantities are
+// drawn, and "Copier  points", which puts the recorded points on the clipboard as a table.
+#pragma once
+
+#include <QWidget>
+
+#include "charting/curve_plot.h"
+#include "engine/simulation_state.h"
+
+class QCheckBox;
+
+namespace caloriva {
+
+class GraphImage;
+
+class GraphWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit GraphWindow(const SimulationState& state);
+
+    // Draws the history at the window's outer size less 40 × 100 pixels, the set-point's line
+    // ends placed on the gauge range.
+    void Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum);
+    // Replaces the clipboard's content with the point table.
+    void CopyPoints() const;
+
+  signals:
+    // The window has a new size; the graph is out of date.
+    void Resized();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    CurveChoices Choices() const;
+
+    const SimulationState& state_;
+    PictureHolder picture_;
+    QCheckBox* temperature_ = nullptr;
+    QCheckBox* power_ = nullptr;
+    QCheckBox* setPoint_ = nullptr;
+    QCheckBox* perturbation_ = nullptr;
+    GraphImage* image_ = nullptr;
+};
+
+}  // namespace caloriva

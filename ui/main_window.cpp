@@ -1,0 +1,348 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include "assets/pictures.h"
+#include "engine/initialization.h"
+#include "engine/rounding.h"
+#include "engine/thermal_step.h"
+#include "ui/graph_window.h"
+#include "ui/instruments/hover_button.h"
+#include "ui/instruments/lamp.h"
+#include "ui/instruments/needle_meter.h"
+#include "ui/instruments/picture_switcher.h"
+#include "ui/instruments/power_button.h"
+#include "ui/instruments/seven_segment_display.h"
+#include "ui/instruments/shaded_panel.h"
+#include "ui/instruments/thermometer_gauge.h"
+#include "ui/instruments/track_bar.h"
+#include "ui/options_window.h"
+#include "ui/window_look.h"
+
+namespace caloriva {
+namespace {
+
+constexpr double kGaugeMinimum = -5;
+constexpr double kGaugeMaximum = 40;
+constexpr int kSetPointLowest = 5;
+constexpr int kSetPointHighest = 30;
+
+// A child placed at (left, top) with the given size, named as the layout names it.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label that takes the size of its text, with its top-left corner at (left, top).
+QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+HoverButton* DemoButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    return Place(new HoverButton(caption, parent), name, left, top, width, height);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SimulationState& state) : state_(state), axisStyle_(DefaultAxisStyle()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
+    // A fixed frame with the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(594, 437);
+    move(1, 121);
+    setPalette(SilverPalette());
+    setAutoFillBackground(true);
+    setFont(WindowFont());
+
+    BuildControls();
+
+    InitializeSimulation(state_);
+    ShowElapsedTime();
+    gauge_->setMinimum(kGaugeMinimum);
+    ShowGaugeReading();
+    ShowInteriorTemperature();
+    timer_->stop();
+}
+
+void MainWindow::BuildControls() {
+    // Back to front, as the controls overlap: a later one is drawn over an earlier one.
+    auto* heater = Place(new QLabel(this), "Image1", 208, 224, 217, 209);
+    heater->setPixmap(QPixmap::fromImage(HeaterPicture()));
+    heater->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    gauge_ = Place(new ThermometerGauge(this), "vrThermoMeter1", 56, 16, 97, 193);
+    gauge_->setRange(kGaugeMinimum, kGaugeMaximum);
+    gauge_->setStep(5);
+    gauge_->setSmallStep(1);
+    gauge_->setValue(16);
+
+    setPointFigure_ = Place(new SevenSegmentDisplay(this), "VrNum1", 488, 200, 89, 49);
+    setPointFigure_->setSegmentColours(QColor(0, 128, 0), QColor(0, 255, 0));
+    setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
+    setPointFigure_->hide();
+
+    thermostatLabel_ = AutoLabel(this, "Label2", 488, 8, QStringLiteral("THERMOSTAT"));
+    thermostatLabel_->hide();
+
+    lamp_ = Place(new Lamp(this), "VrUserLed1", 248, 368, 33, 17);
+    lamp_->setOnColours({QColor(255, 0, 0), QColor(0, 0, 0)});
+    lamp_->setOffColours({QColor(128, 0, 0), QColor(0, 0, 0)});
+
+    // Lies on the heater photo, which shows through around the letters.
+    AutoLabel(this, "Label1", 288, 368, QStringLiteral("Chauffe"));
+
+    meter_ = Place(new NeedleMeter(this), "VrMeter1", 8, 344, 169, 81);
+    meter_->setCaption(QStringLiteral("Puissance (en %)"));
+    meter_->setBandPercent(60);
+    meter_->setTickCount(61);
+
+    windowPicture_ = new PictureSwitcher(this);
+    windowPicture_->setObjectName(QStringLiteral("VrBitmapImage1"));
+    QList<QPixmap> windows;
+    for (const QImage& picture : WindowPictures()) {
+        windows.append(QPixmap::fromImage(picture));
+    }
+    windowPicture_->setPictures(windows);
+    windowPicture_->move(184, 16);
+    windowPicture_->resize(windowPicture_->sizeHint());
+    connect(windowPicture_, &PictureSwitcher::clicked, this, &MainWindow::WindowPictureClicked);
+
+    // The credit sits on the small plate of the heater photo, on its own silver ground.
+    QLabel* credit = AutoLabel(this, "Label7", 360, 400, QStringLiteral("\u00a9 Caloriva"));
+    credit->setAutoFillBackground(true);
+
+    powerButton_ = Place(new PowerButton(this), "VrPowerButton1", 456, 264, 129, 33);
+    powerButton_->setText(QStringLiteral("Mise en chauffe"));
+    powerButton_->setLampColours(QColor(0, 128, 0), QColor(0, 255, 0));
+    connect(powerButton_, &PowerButton::clicked, this, &MainWindow::PowerButtonClicked);
+
+    auto* display = Place(new ShadedPanel(this), "VrDisplay1", 8, 216, 169, 121);
+    display->setFaceColour(QColor(133, 152, 124));
+    display->setShadowColours(QColor(102, 119, 94), QColor(133, 152, 124));
+    AutoLabel(display, "Label3", 16, 16, QStringLiteral("Temps (s) :"));
+    timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
+    timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
+    SetTextColour(*timeLabel_, QColor(0, 128, 0));
+    AutoLabel(display, "Label4", 16, 56, QStringLiteral("Temp\u00e9rature (\u00b0C):"));
+    temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
+    temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
+    SetTextColour(*temperatureLabel_, QColor(128, 0, 0));
+
+    connect(DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33),
+            &HoverButton::clicked, this, &MainWindow::OptionsClicked);
+    connect(DemoButton(this, "VrDemoButton2", QStringLiteral("Reset"), 456, 344, 57, 33),
+            &HoverButton::clicked, this, &MainWindow::ResetClicked);
+    connect(DemoButton(this, "VrDemoButton3", QStringLiteral("Quitter"), 456, 384, 129, 49),
+            &HoverButton::clicked, this, &QWidget::close);
+    HoverButton* simulate =
+        DemoButton(this, "VrDemoButton5", QStringLiteral("Simuler"), 456, 304, 129, 33);
+    simulate->setFontLeave({simulate->fontLeave().font, QColor(128, 0, 0)});
+    connect(simulate, &HoverButton::clicked, this, &MainWindow::SimulateClicked);
+
+    stopButton_ = Place(new QPushButton(QStringLiteral("Stop"), this), "Button1", 120, 264, 41, 17);
+    stopButton_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::StopClicked);
+
+    trackBar_ = Place(new TrackBar(this), "VrTrackBar1", 480, 32, 105, 145);
+    trackBar_->setRange(kSetPointLowest, kSetPointHighest);
+    trackBar_->setFrequency(2);
+    trackBar_->setPosition(20);
+    trackBar_->hide();
+    connect(trackBar_, &TrackBar::valueChanged, this, &MainWindow::TrackBarChanged);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    // Paces of 10 ms must be held to the millisecond, not to the 5 % a coarse timer allows.
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::TimerTick);
+}
+
+void MainWindow::ConnectWindows(OptionsWindow& options, GraphWindow& graph) {
+    options_ = &options;
+    graph_ = &graph;
+    // A resized graph window is redrawn at once at its new size.
+    connect(graph_, &GraphWindow::Resized, this, &MainWindow::RedrawGraph);
+}
+
+bool MainWindow::IsTimerEnabled() const {
+    return timer_->isActive();
+}
+
+void MainWindow::EnableTimer() {
+    // Starting an active timer would restart its period: an enabled timer goes on unchanged.
+    if (!timer_->isActive()) {
+        timer_->start();
+    }
+}
+
+void MainWindow::DisableTimer() {
+    timer_->stop();
+}
+
+int MainWindow::TimerInterval() const {
+    return timer_->interval();
+}
+
+void MainWindow::SetTimerInterval(int milliseconds) {
+    timer_->setInterval(milliseconds);
+}
+
+void MainWindow::SetStopButtonVisible(bool visible) {
+    stopButton_->setVisible(visible);
+}
+
+void MainWindow::SetTrackBarVisible(bool visible) {
+    trackBar_->setVisible(visible);
+}
+
+void MainWindow::SetSetPointFigureVisible(bool visible) {
+    setPointFigure_->setVisible(visible);
+    thermostatLabel_->setVisible(visible);
+}
+
+void MainWindow::SetTrackBarPosition(int position) {
+    trackBar_->setPosition(position);
+}
+
+void MainWindow::SetSetPointFigure(int value) {
+    setPointFigure_->setValue(value);
+}
+
+void MainWindow::ShowElapsedTime() {
+    timeLabel_->setText(DisplayText(state_.ElapsedTime));
+    timeLabel_->adjustSize();
+}
+
+void MainWindow::ShowInteriorTemperature() {
+    temperatureLabel_->setText(DisplayText(state_.InteriorTemperature));
+    temperatureLabel_->adjustSize();
+}
+
+void MainWindow::ShowGaugeReading() {
+    // The gauge shows whole degrees; the label beside it the exact value.
+    gauge_->setValue(RoundHalfEven(state_.InteriorTemperature));
+}
+
+void MainWindow::ShowPowerPercentage() {
+    meter_->setPosition(RoundHalfEven(state_.HeaterPower / state_.MaxPower * 100));
+}
+
+void MainWindow::ShowRestartedRun() {
+    windowPicture_->setIndex(state_.WindowPosition);
+    ShowElapsedTime();
+    gauge_->setMinimum(kGaugeMinimum);
+    ShowGaugeReading();
+    ShowInteriorTemperature();
+    ShowPowerPercentage();
+    powerButton_->setActive(false);
+    lamp_->setActive(false);
+    timer_->stop();
+}
+
+void MainWindow::ShowStepResult() {
+    ShowElapsedTime();
+    ShowInteriorTemperature();
+    ShowPowerPercentage();
+    lamp_->setActive(state_.HeaterPower > 0);
+    ShowGaugeReading();
+    RedrawGraph();
+}
+
+void MainWindow::RedrawGraph() {
+    if (options_->GraphsEnabled()) {
+        graph_->Redraw(axisStyle_, gauge_->minimum(), gauge_->maximum());
+    }
+}
+
+void MainWindow::PerformStep() {
+    state_.InteriorTemperature = StepSimulation(state_, state_.SetPoint);
+    ShowStepResult();
+}
+
+void MainWindow::TimerTick() {
+    if (!state_.SimulationRunning) {
+        return;
+    }
+    PerformStep();
+    // Tested after the step, so the last step of a fixed-count run is shown.
+    if (options_->FixedCountSelected() &&
+        !(state_.CalculationCount * state_.TimeStep > state_.ElapsedTime)) {
+        timer_->stop();
+    }
+}
+
+void MainWindow::SimulateClicked() {
+    state_.SimulationRunning = true;
+    state_.InitialTemperatureEditable = false;
+    options_->ShowStartTemperatureEditable(false);
+    if (options_->PacePosition() != 0) {
+        // The first step comes with the next tick.
+        EnableTimer();
+        return;
+    }
+    timer_->stop();
+    PerformStep();
+}
+
+void MainWindow::StopClicked() {
+    timer_->stop();
+}
+
+void MainWindow::PowerButtonClicked() {
+    // The button has already changed state when its click arrives.
+    const bool on = powerButton_->isActive();
+    lamp_->setActive(on);
+    state_.HeaterEnabled = on ? 1.0 : 0.0;
+}
+
+void MainWindow::WindowPictureClicked() {
+    SetWindowPosition(state_, state_.WindowPosition + 1);
+    windowPicture_->setIndex(state_.WindowPosition);
+}
+
+void MainWindow::TrackBarChanged(int position) {
+    state_.SetPoint = position;
+    setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
+}
+
+void MainWindow::ResetClicked() {
+    ResetSimulation(state_);
+    ShowRestartedRun();
+    trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
+    options_->ShowResetValues();
+}
+
+void MainWindow::OptionsClicked() {
+    options_->show();
+    options_->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The program ends with this window, whatever other window is still open.
+    timer_->stop();
+    options_->hide();
+    graph_->hide();
+    event->accept();
+}
+
+}  // namespace caloriva

@@ -1,0 +1,19 @@
+#include "ui/simulator.h"
+
+#include "assets/pictures.h"
+#include "charting/canvas.h"
+
+namespace caloriva {
+
+void PrepareApplication(QApplication& application) {
+    application.setApplicationName(QStringLiteral("Caloriva"));
+    application.setWindowIcon(ApplicationIcon());
+    InstallFontSubstitutions();
+}
+
+Simulator::Simulator() : main_(state_), options_(state_), graph_(state_) {
+    main_.ConnectWindows(options_, graph_);
+    options_.ConnectWindows(main_, graph_);
+}
+
+}  // namespace caloriva

@@ -1,0 +1,2 @@
+// placeholder
+#include "tests/simulator_test_support.h"

@@ -1,0 +1,2 @@
+// placeholder
+#include "charting/point_table.h"

@@ -19,13 +19,8 @@ constexpr int kHeightMargin = 100;
 
 QCheckBox* CurveBox(QWidget* parent, const char* name, const QString& caption, int left, int width,
                     const QColor& colour) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(left, 8, width, 17);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    box->setPalette(palette);
+    auto* box = Place(new QCheckBox(caption, parent), name, left, 8, width, 17);
+    SetTextColour(*box, colour);
     return box;
 }
 
@@ -44,9 +39,8 @@ GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
     setAutoFillBackground(true);
     setFont(WindowFont());
 
-    auto* copy = new ColorButton(QStringLiteral("Copier  points"), this);
-    copy->setObjectName(QStringLiteral("XiButton2"));
-    copy->setGeometry(8, 8, 89, 41);
+    auto* copy =
+        Place(new ColorButton(QStringLiteral("Copier  points"), this), "XiButton2", 8, 8, 89, 41);
     connect(copy, &ColorButton::clicked, this, &GraphWindow::CopyPoints);
 
     temperature_ = CurveBox(this, "CheckBox1", QStringLiteral("Temp"), 184, 57, QColor(255, 0, 0));

@@ -31,29 +31,6 @@ constexpr double kGaugeMaximum = 40;
 constexpr int kSetPointLowest = 5;
 constexpr int kSetPointHighest = 30;
 
-// A child placed at (left, top) with the given size, named as the layout names it.
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-// A label that takes the size of its text, with its top-left corner at (left, top).
-QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget.setPalette(palette);
-}
-
 HoverButton* DemoButton(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, int height) {
     return Place(new HoverButton(caption, parent), name, left, top, width, height);

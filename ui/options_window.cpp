@@ -97,35 +97,11 @@ const ParameterEntry& EntryOf(const char* label) {
     });
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-// A plain label that takes the size of its text.
-QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
 QFrame* RaisedPanel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* panel = Place(new QFrame(parent), name, left, top, width, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setCursor(Qt::ArrowCursor);
     return panel;
-}
-
-void SetTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget.setPalette(palette);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/window_look.h"
 
 #include <QColor>
+#include <QLabel>
 
 #include "charting/foncbase.h"
 
@@ -20,6 +21,22 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget.setPalette(palette);
 }
 
 QString DisplayText(double value) {

@@ -2,9 +2,14 @@
 // pixel height, and the one conversion of a number into the text a label shows.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QLatin1String>
 #include <QPalette>
 #include <QString>
+
+class QLabel;
+class QWidget;
 
 namespace caloriva {
 
@@ -16,6 +21,21 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false, bool itali
 
 // The windows' default text font: "MS Sans Serif", 11 px.
 QFont WindowFont();
+
+// Gives a child its name and its place, (left, top) and size, in its parent; the windows place
+// every control by hand, as they keep their layout when resized.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A named label with its top-left corner at (left, top) that takes the size of its text.
+QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
+
+// The colour of a widget's own text, whatever role its style paints the text in.
+void SetTextColour(QWidget& widget, const QColor& colour);
 
 // The display text of a number (four decimals at most, or compact scientific notation).
 QString DisplayText(double value);

@@ -713,11 +713,13 @@ QList<QRgb> IconPalette() {
             qRgb(255, 244, 140), qRgb(240, 150, 0),   qRgb(255, 188, 40),  qRgb(255, 250, 220)};
 }
 
-QImage PaintApplicationIcon() {
-    QImage smooth(32, 32, QImage::Format_RGB32);
+// The drawing on a 32 × 32 grid, scaled to a square of `size` pixels.
+QImage PaintIconDrawing(int size) {
+    QImage smooth(size, size, QImage::Format_RGB32);
     smooth.fill(Qt::white);
     QPainter painter(&smooth);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
 
     // Sun with its rays, top right.
     const QPointF sun(23.0, 8.5);
@@ -762,9 +764,19 @@ QImage PaintApplicationIcon() {
         painter.drawLine(QPointF(tick % 2 == 0 ? 4.0 : 5.0, y), QPointF(6.5, y));
     }
     painter.end();
+    return smooth;
+}
 
-    return smooth.convertToFormat(QImage::Format_Indexed8, IconPalette(), Qt::ThresholdDither)
+QImage PaintApplicationIcon() {
+    return PaintIconDrawing(32)
+        .convertToFormat(QImage::Format_Indexed8, IconPalette(), Qt::ThresholdDither)
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same drawing for the desktop's menus and software centres, which show icons far larger
+// than a task bar does; at that size it keeps its smooth shading.
+QImage PaintLargeApplicationIcon() {
+    return PaintIconDrawing(128);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -801,5 +813,8 @@ int main(int argc, char* argv[]) {
              ok;
     }
     ok = caloriva::Save(caloriva::PaintApplicationIcon(), folder, "application_icon.png") && ok;
+    ok =
+        caloriva::Save(caloriva::PaintLargeApplicationIcon(), folder, "application_icon_128.png") &&
+        ok;
     return ok ? 0 : 1;
 }

@@ -1,12 +1,16 @@
-// Start-up of the simulator: the application, then the windows, then the event loop until the
-// main window closes.
+// Start-up of the simulator: the command line, the application on its display, then the windows
+// and the event loop until the main window closes.
 #include <QApplication>
 
 #include "ui/simulator.h"
+#include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    caloriva::PrepareApplication(application);
+    if (const auto status = caloriva::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
+    const auto application = caloriva::OpenApplication(argc, argv);
+    caloriva::PrepareApplication(*application);
     caloriva::Simulator simulator;
     simulator.Main().show();
     return QApplication::exec();

@@ -7,6 +7,8 @@ namespace caloriva {
 
 void PrepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("Caloriva"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.caloriva.Caloriva"));
     application.setWindowIcon(ApplicationIcon());
     InstallFontSubstitutions();
 }

@@ -1,2 +1,232 @@
-// placeholder
+// The graph window driven as a user drives it: graphs redrawn at every step while "GRAPHIQUES" is
+// ticked and at every resize, the curve boxes taking effect at the next redraw, the points copied
+// to the real clipboard, and a frame the window system cannot close.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QWindow>
+#include <algorithm>
+#include <ostream>
+
+#include "case_name.h"
+#include "charting/point_table.h"
 #include "tests/simulator_test_support.h"
+#include "ui/graph_image.h"
+
+namespace caloriva {
+namespace {
+
+using caloriva::testing::Click;
+using caloriva::testing::Control;
+using caloriva::testing::ModalAnswerer;
+
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class GraphWindowTest : public caloriva::testing::SimulatorTest {
+  protected:
+    QCheckBox& GraphsBox() { return Control<QCheckBox>(options(), "CheckBox1"); }
+    const QImage& Picture() { return Control<GraphImage>(graph(), "Image").image(); }
+
+    // "GRAPHIQUES" ticked from the options window, opened as the user opens it.
+    void ShowGraphs() {
+        Click(Control(main(), "VrDemoButton1"));
+        Click(GraphsBox());
+        ASSERT_TRUE(GraphsBox().isChecked());
+        ASSERT_TRUE(graph().isVisible());
+    }
+
+    void ClickSimulate() { Click(Control(main(), "VrDemoButton5")); }
+
+    // One step at the default timer pace, where "Simuler" starts the timer.
+    void Step() { ASSERT_TRUE(caloriva::testing::Tick(simulator_)); }
+
+    void CopyPoints() { Click(Control(graph(), "XiButton2")); }
+};
+
+TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
+    ShowGraphs();
+    ClickSimulate();
+    // A curve needs two samples: from the second step on, every step extends it.
+    Step();
+    for (int step = 2; step <= 5; ++step) {
+        const QImage before = Picture();
+        Step();
+        ASSERT_EQ(state().SampleCount, step);
+        EXPECT_EQ(Picture().size(), QSize(434, 186)) << "step " << step;
+        EXPECT_NE(Picture(), before) << "step " << step;
+    }
+}
+
+TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
+    ShowGraphs();
+    ClickSimulate();
+    Step();
+    Step();
+    const QImage last = Picture();
+    ASSERT_FALSE(last.isNull());
+
+    Click(GraphsBox());
+    ASSERT_FALSE(GraphsBox().isChecked());
+    for (int step = 0; step < 3; ++step) {
+        Step();
+    }
+    EXPECT_EQ(state().SampleCount, 5);
+    EXPECT_EQ(Picture(), last);
+}
+
+struct ResizeCase {
+    const char* name;
+    QSize size;  // as resize() takes it
+    QSize graph;
+};
+
+std::ostream& operator<<(std::ostream& os, const ResizeCase& c) {
+    return os << c.name;
+}
+
+class GraphResize : public GraphWindowTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+// A resize redraws at once, and the steps after it keep the new size.
+TEST_P(GraphResize, RedrawsAtTheNewSizeNeverBelowTheMinimum) {
+    const ResizeCase& c = GetParam();
+    ShowGraphs();
+    ClickSimulate();
+    Step();
+    Step();
+
+    graph().resize(c.size);
+    EXPECT_EQ(Picture().size(), c.graph);
+
+    Step();
+    EXPECT_EQ(Picture().size(), c.graph);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GraphResize,
+                         ::testing::Values(ResizeCase{"Enlarged", {700, 450}, {660, 350}},
+                                           ResizeCase{"ShortOnly", {140, 130}, {100, 100}},
+                                           ResizeCase{"Tiny", {60, 60}, {100, 100}}),
+                         caloriva::testing::CaseName());
+
+struct CurveBoxCase {
+    const char* name;
+    const char* box;
+    QRgb colour;
+    bool tickedAtStart;
+};
+
+std::ostream& operator<<(std::ostream& os, const CurveBoxCase& c) {
+    return os << c.name;
+}
+
+class CurveBox : public GraphWindowTest, public ::testing::WithParamInterface<CurveBoxCase> {};
+
+// A box changes the graph at the next redraw, not when clicked: the picture is a snapshot.
+TEST_P(CurveBox, TakesEffectAtTheNextStep) {
+    const CurveBoxCase& c = GetParam();
+    ShowGraphs();
+    ClickSimulate();
+    Step();
+    Step();
+    const QImage before = Picture();
+    ASSERT_EQ(HasColour(before, c.colour), c.tickedAtStart);
+
+    QCheckBox& box = Control<QCheckBox>(graph(), c.box);
+    Click(box);
+    ASSERT_NE(box.isChecked(), c.tickedAtStart);
+    EXPECT_EQ(Picture(), before);
+
+    Step();
+    EXPECT_EQ(HasColour(Picture(), c.colour), !c.tickedAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CurveBox,
+    ::testing::Values(CurveBoxCase{"TemperatureCleared", "CheckBox1", qRgb(255, 0, 0), true},
+                      CurveBoxCase{"PowerTicked", "CheckBox2", qRgb(255, 255, 0), false},
+                      CurveBoxCase{"SetPointTicked", "CheckBox3", qRgb(0, 128, 0), false},
+                      CurveBoxCase{"PerturbationTicked", "CheckBox4", qRgb(255, 0, 255), false}),
+    caloriva::testing::CaseName());
+
+QStringList ClipboardLines() {
+    return QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+}
+
+TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
+    ShowGraphs();
+    QGuiApplication::clipboard()->setText(QStringLiteral("d\u00e9j\u00e0 l\u00e0\n"));
+
+    CopyPoints();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QString::fromUtf8(PointTable(state())));
+    EXPECT_TRUE(copied.startsWith(
+        QStringLiteral("\r\nEvolution de la temp\u00e9rature dans une piece\r\n")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("\r\ns\t\u00b0C\tW\t\u00b0C\t%\r\n")));
+    // 204 lines, each ended by CR LF, so nothing after the last one.
+    const QStringList lines = ClipboardLines();
+    ASSERT_EQ(lines.size(), 205);
+    EXPECT_EQ(lines[4], QStringLiteral("10\t0\t0\t0\t0"));
+    EXPECT_EQ(lines[203], QStringLiteral(" 2E3\t0\t0\t0\t0"));
+    EXPECT_TRUE(lines[204].isEmpty());
+}
+
+TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
+    ShowGraphs();
+    {
+        ModalAnswerer answerer({QStringLiteral("3")});
+        Click(Control(options(), "Label15"));
+        ASSERT_EQ(answerer.inputBoxes().size(), 1U);
+    }
+    ASSERT_EQ(state().CalculationCount, 3);
+    Click(Control(main(), "VrPowerButton1"));
+    ASSERT_EQ(state().HeaterEnabled, 1);
+    // The pace switch to "M", the manual pace where each "Simuler" makes one step.
+    QWidget& pace = Control(options(), "VrSwitch1");
+    QTest::keyClick(&pace, Qt::Key_Left);
+    QTest::keyClick(&pace, Qt::Key_Left);
+    ASSERT_EQ(options().PacePosition(), 0);
+    ClickSimulate();
+    ClickSimulate();
+    ASSERT_EQ(state().SampleCount, 2);
+    // A curve left out of the graph stays in the table.
+    Click(Control(graph(), "CheckBox1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
+
+    CopyPoints();
+    const QByteArray expected =
+        "\r\n"
+        "Evolution de la temp\xC3\xA9rature dans une piece\r\n"
+        "t\ttemp\tpuiss\tconsigne\tperturb\r\n"
+        "s\t\xC2\xB0"
+        "C\tW\t\xC2\xB0"
+        "C\t%\r\n"
+        "10\t16\t 1.2E3\t20\t0\r\n"
+        "20\t16.0559\t 1.2E3\t20\t0\r\n"
+        "30\t0\t0\t0\t0\r\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(expected));
+}
+
+TEST_F(GraphWindowTest, HasNoCloseBoxAndStaysOpenWhenTheWindowSystemAsksToClose) {
+    ShowGraphs();
+    EXPECT_FALSE(graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    // Delivered to the native window as the window system delivers its close request.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(graph().windowHandle(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(graph().isVisible());
+    EXPECT_TRUE(GraphsBox().isChecked());
+}
+
+}  // namespace
+}  // namespace caloriva

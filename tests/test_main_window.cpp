@@ -1,2 +1,540 @@
-// placeholder
+// The main window driven as the user drives it: its start-up look, the pace of a run (ticks at a
+// timed pace, one step per "Simuler" at the manual pace, fixed count and continuous runs, "Stop"),
+// the heater switch and its lamp, the window picture, the thermostat's track bar, "Reset", the
+// power meter's rounding, and the buttons that open the options and end the program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "charting/foncbase.h"
+#include "tests/control_test_support.h"
 #include "tests/simulator_test_support.h"
+#include "ui/instruments/lamp.h"
+#include "ui/instruments/needle_meter.h"
+#include "ui/instruments/picture_switcher.h"
+#include "ui/instruments/power_button.h"
+#include "ui/instruments/seven_segment_display.h"
+#include "ui/instruments/slide_switch.h"
+#include "ui/instruments/thermometer_gauge.h"
+#include "ui/instruments/track_bar.h"
+#include "ui/instruments/track_scale.h"
+
+namespace caloriva {
+namespace {
+
+using testing::Click;
+using testing::Control;
+using testing::ModalAnswerer;
+using testing::TickUntilStopped;
+
+// The text a label shows for a value.
+QString Text(double value) {
+    return QString::fromStdString(RealToText(value));
+}
+
+// The room with the heater on from 16 °C after `seconds` of the start-up run: 1200 W through
+// 0.025 °C/W settle at 30 °C with a 2500 s time constant.
+double HeatedRoomAfter(double seconds) {
+    return 30 - 14 * std::exp(-seconds / 2500);
+}
+
+QWidgetList ShownWindows() {
+    QWidgetList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            shown.append(window);
+        }
+    }
+    return shown;
+}
+
+class MainWindowTest : public testing::SimulatorTest {
+  protected:
+    template <typename Widget = QWidget>
+    Widget& OnMain(const char* name) {
+        return Control<Widget>(main(), name);
+    }
+    template <typename Widget = QWidget>
+    Widget& OnOptions(const char* name) {
+        return Control<Widget>(options(), name);
+    }
+
+    QString MainText(const char* label) { return OnMain<QLabel>(label).text(); }
+    QString OptionsText(const char* label) { return OnOptions<QLabel>(label).text(); }
+    QTimer& timer() { return testing::Timer(simulator_); }
+    bool Tick() { return testing::Tick(simulator_); }
+
+    // A click on the mark of an option's box or round button: the middle of a wide one may lie
+    // past its short caption, where a click does nothing.
+    void Choose(const char* option) {
+        auto& button = OnOptions<QAbstractButton>(option);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    }
+
+    void OpenOptions() { Click(OnMain("VrDemoButton1")); }
+    void Simulate() { Click(OnMain("VrDemoButton5")); }
+    void SwitchHeater() { Click(OnMain("VrPowerButton1")); }
+
+    // A click on the notch of the pace switch, in the options window the user has opened.
+    void SlidePaceTo(int offset) {
+        auto& paceSwitch = OnOptions<SlideSwitch>("VrSwitch1");
+        const QPoint notch(PixelOfValue(paceSwitch.thumbTrack(), offset), paceSwitch.height() / 2);
+        QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
+        ASSERT_EQ(paceSwitch.offset(), offset);
+    }
+
+    // Keys typed into a visible control the user has tabbed to. Focusing runs the event loop,
+    // so the timer must be off: a real tick would make the test depend on the machine's speed.
+    void Type(QWidget& control, const std::vector<Qt::Key>& keys) {
+        ASSERT_FALSE(timer().isActive());
+        ASSERT_TRUE(control.isVisible());
+        ASSERT_TRUE(testing::ShowWithFocus(control));
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(&control, key);
+        }
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
+    EXPECT_EQ(main().windowTitle(),
+              QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
+    EXPECT_EQ(main().minimumSize(), QSize(594, 437));
+    EXPECT_EQ(main().maximumSize(), QSize(594, 437));
+
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+    EXPECT_EQ(MainText("Label6"), QStringLiteral("16"));
+    auto& gauge = OnMain<ThermometerGauge>("vrThermoMeter1");
+    EXPECT_EQ(gauge.value(), 16);
+    EXPECT_EQ(gauge.minimum(), -5);
+    EXPECT_EQ(gauge.maximum(), 40);
+    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 0);
+    EXPECT_FALSE(OnMain<Lamp>("VrUserLed1").isActive());
+    EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
+    EXPECT_EQ(OnMain<PictureSwitcher>("VrBitmapImage1").index(), 0);
+
+    // Open loop has no thermostat, and a fixed-count run no "Stop".
+    for (const char* hidden : {"VrTrackBar1", "VrNum1", "Label2", "Button1"}) {
+        EXPECT_FALSE(OnMain(hidden).isVisible()) << hidden;
+    }
+    EXPECT_EQ(OnMain<QLabel>("Label2").text(), QStringLiteral("THERMOSTAT"));
+    EXPECT_EQ(OnMain<QPushButton>("Button1").text(), QStringLiteral("Stop"));
+
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_EQ(timer().interval(), 100);
+    EXPECT_FALSE(state().SimulationRunning);
+
+    EXPECT_EQ(ShownWindows(), QWidgetList{&main()});
+}
+
+TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
+    SwitchHeater();
+    Simulate();
+    EXPECT_TRUE(state().SimulationRunning);
+    ASSERT_TRUE(timer().isActive());
+    // The first step waits for the first tick.
+    EXPECT_EQ(state().ElapsedTime, 0);
+    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 10);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("10"));
+    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(10)));
+    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 100);
+    EXPECT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
+    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 16);
+
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 20);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("20"));
+    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(20)));
+}
+
+TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtATime) {
+    SwitchHeater();
+    Simulate();
+    EXPECT_EQ(TickUntilStopped(simulator_, 1000), 200);
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_EQ(state().ElapsedTime, 2000);
+    EXPECT_EQ(MainText("Label5"), Text(2000));
+    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(2000)));
+    // 23.71 °C: the gauge rounds to the nearest degree, not down.
+    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 24);
+
+    for (const double expectedTime : {2010.0, 2020.0}) {
+        Simulate();
+        EXPECT_EQ(state().ElapsedTime, expectedTime - 10) << "no step before the tick";
+        EXPECT_EQ(TickUntilStopped(simulator_, 10), 1);
+        EXPECT_EQ(state().ElapsedTime, expectedTime);
+    }
+}
+
+TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
+    OpenOptions();
+    Choose("RadioButton2");
+    Simulate();
+    EXPECT_EQ(TickUntilStopped(simulator_, 300), 300);
+    EXPECT_TRUE(timer().isActive());
+    EXPECT_EQ(state().ElapsedTime, 3000);
+}
+
+TEST_F(MainWindowTest, SimulerDuringATimedRunKeepsTheTimersPeriod) {
+    Simulate();
+    ASSERT_TRUE(Tick());
+    const int running = timer().timerId();
+    Simulate();
+    // Restarting the timer would give it a new id and push the next tick a whole period away.
+    EXPECT_EQ(timer().timerId(), running);
+    EXPECT_EQ(timer().interval(), 100);
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 20);
+}
+
+TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
+    OpenOptions();
+    // Moving the pace switch enables the timer before any run is asked for.
+    SlidePaceTo(3);
+    ASSERT_TRUE(timer().isActive());
+    EXPECT_EQ(timer().interval(), 1000);
+    ASSERT_TRUE(Tick());
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 0);
+    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+
+    Simulate();
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 10);
+}
+
+struct RunModeCase {
+    const char* name;
+    const char* radioButton;
+};
+
+void PrintTo(const RunModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ManualPace : public MainWindowTest, public ::testing::WithParamInterface<RunModeCase> {};
+
+TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
+    OpenOptions();
+    {
+        ModalAnswerer answers({QStringLiteral("3")});
+        Click(OnOptions("Label15"));
+    }
+    ASSERT_EQ(state().CalculationCount, 3);
+    Choose(GetParam().radioButton);
+    SlidePaceTo(0);
+    EXPECT_FALSE(OnMain("Button1").isVisible()) << "nothing to stop at the manual pace";
+
+    for (int press = 1; press <= 5; ++press) {
+        Simulate();
+        EXPECT_EQ(state().ElapsedTime, 10 * press);
+        EXPECT_FALSE(timer().isActive());
+    }
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("50"));
+    EXPECT_EQ(MainText("Label6"), Text(state().InteriorTemperature));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
+                         ::testing::Values(RunModeCase{"FixedCount", "RadioButton1"},
+                                           RunModeCase{"Continuous", "RadioButton2"}),
+                         testing::CaseName());
+
+TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
+    OpenOptions();
+    Choose("RadioButton2");
+    auto& stop = OnMain<QPushButton>("Button1");
+    ASSERT_TRUE(stop.isVisible());
+
+    Simulate();
+    ASSERT_EQ(TickUntilStopped(simulator_, 3), 3);
+    const double heldTemperature = state().InteriorTemperature;
+    Click(stop);
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_FALSE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 30);
+
+    Simulate();
+    EXPECT_EQ(state().ElapsedTime, 30);
+    EXPECT_EQ(state().InteriorTemperature, heldTemperature);
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 40);
+    // Heater off: the room cools towards 0 °C from where it stood, as if never stopped.
+    EXPECT_DOUBLE_EQ(state().InteriorTemperature, 16 * std::exp(-40.0 / 2500));
+}
+
+TEST_F(MainWindowTest, TheHeaterSwitchLightsTheLampAtOnceWithoutAStep) {
+    auto& lamp = OnMain<Lamp>("VrUserLed1");
+    auto& power = OnMain<PowerButton>("VrPowerButton1");
+    SwitchHeater();
+    EXPECT_TRUE(power.isActive());
+    EXPECT_TRUE(lamp.isActive());
+    EXPECT_EQ(state().HeaterEnabled, 1.0);
+    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+
+    SwitchHeater();
+    EXPECT_FALSE(power.isActive());
+    EXPECT_FALSE(lamp.isActive());
+    EXPECT_EQ(state().HeaterEnabled, 0.0);
+}
+
+struct ThermostatCase {
+    const char* name;
+    Qt::Key key;  // moves the set-point from 20 °C to one end
+    bool lampAfterStep;
+    double powerAfterStep;
+};
+
+void PrintTo(const ThermostatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BimetalThermostat : public MainWindowTest,
+                          public ::testing::WithParamInterface<ThermostatCase> {};
+
+TEST_P(BimetalThermostat, TheFirstStepSetsTheLampFromTheRoomAgainstTheSetPoint) {
+    OpenOptions();
+    Choose("RadioGroup1Item1");
+    Type(OnMain("VrTrackBar1"), {GetParam().key});
+    SwitchHeater();
+    ASSERT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
+
+    Simulate();
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().HeaterPower, GetParam().powerAfterStep);
+    EXPECT_EQ(OnMain<Lamp>("VrUserLed1").isActive(), GetParam().lampAfterStep);
+    // The switch is the user's: the thermostat never turns it off.
+    EXPECT_TRUE(OnMain<PowerButton>("VrPowerButton1").isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, BimetalThermostat,
+    ::testing::Values(ThermostatCase{"ColderThanTheSetPointHeats", Qt::Key_End, true, 1200},
+                      ThermostatCase{"WarmerThanTheSetPointCutsTheHeater", Qt::Key_Home, false, 0}),
+    testing::CaseName());
+
+TEST_F(MainWindowTest, ClicksOnTheWindowVisitEveryOpeningAndCloseIt) {
+    auto& picture = OnMain<PictureSwitcher>("VrBitmapImage1");
+    const double openings[] = {0.1, 0.35, 0.45, 0.9, 0.0};
+    int position = 0;
+    for (const double opening : openings) {
+        position = (position + 1) % 5;
+        Click(picture);
+        EXPECT_EQ(state().WindowPosition, position);
+        EXPECT_EQ(state().WindowOpening, opening);
+        EXPECT_EQ(picture.index(), position);
+    }
+}
+
+struct ModeCase {
+    const char* name;
+    const char* item;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Thermostat : public MainWindowTest, public ::testing::WithParamInterface<ModeCase> {
+  protected:
+    void ExpectSetPoint(int expected) {
+        EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), expected);
+        EXPECT_EQ(state().SetPoint, expected);
+        EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), expected);
+    }
+};
+
+TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
+    OpenOptions();
+    Choose(GetParam().item);
+    auto& bar = OnMain<TrackBar>("VrTrackBar1");
+    EXPECT_TRUE(OnMain("VrNum1").isVisible());
+    EXPECT_TRUE(OnMain("Label2").isVisible());
+
+    Type(bar, {Qt::Key_Up});
+    ExpectSetPoint(21);
+    Type(bar, {Qt::Key_Down, Qt::Key_Down});
+    ExpectSetPoint(19);
+    Type(bar, {Qt::Key_End});
+    ExpectSetPoint(30);
+    Type(bar, {Qt::Key_Home});
+    ExpectSetPoint(5);
+
+    // A click on the track's top end takes the thumb there.
+    QTest::mouseClick(&bar, Qt::LeftButton, {},
+                      QPoint(bar.width() / 2, PixelOfValue(bar.thumbTrack(), 30)));
+    ExpectSetPoint(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegulatedModes, Thermostat,
+                         ::testing::Values(ModeCase{"Bimetal", "RadioGroup1Item1"},
+                                           ModeCase{"Proportional", "RadioGroup1Item2"}),
+                         testing::CaseName());
+
+TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
+    OpenOptions();
+    Choose("RadioGroup1Item1");
+    {
+        ModalAnswerer answers({QStringLiteral("4000"), QStringLiteral("5"), QStringLiteral("1000"),
+                               QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("0.5")});
+        for (const char* label : {"Label8", "Label4", "Label6", "Label19", "Label14", "Label10"}) {
+            Click(OnOptions(label));
+        }
+        ASSERT_EQ(answers.inputBoxes().size(), 6u);
+    }
+    ASSERT_EQ(state().TimeConstant, 4000);
+    ASSERT_EQ(state().InteriorTemperature, 20);
+    Type(OnMain("VrTrackBar1"), {Qt::Key_End});
+    SwitchHeater();
+    Click(OnMain("VrBitmapImage1"));
+    Click(OnMain("VrBitmapImage1"));
+    Simulate();
+    ASSERT_EQ(TickUntilStopped(simulator_, 3), 3);
+    ASSERT_TRUE(timer().isActive());
+
+    Click(OnMain("VrDemoButton2"));
+
+    EXPECT_FALSE(state().SimulationRunning);
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_EQ(state().TimeConstant, 1500);
+    EXPECT_EQ(state().ElapsedTime, 0);
+    EXPECT_EQ(OnMain<PictureSwitcher>("VrBitmapImage1").index(), 0);
+    EXPECT_EQ(state().WindowOpening, 0);
+    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+    EXPECT_EQ(MainText("Label6"), QStringLiteral("16"));
+    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 16);
+    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 0);
+    EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
+    EXPECT_FALSE(OnMain<Lamp>("VrUserLed1").isActive());
+    EXPECT_EQ(state().HeaterEnabled, 0.0);
+    EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), 20);
+    EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 20);
+    EXPECT_EQ(state().SetPoint, 20);
+
+    EXPECT_EQ(OptionsText("Label8"), QStringLiteral(" 1.5E3"));
+    EXPECT_EQ(OptionsText("Label4"), QStringLiteral("0"));
+    EXPECT_EQ(OptionsText("Label10"), QStringLiteral(".025"));
+    EXPECT_EQ(OptionsText("Label6"), QStringLiteral(" 1.2E3"));
+    EXPECT_EQ(OptionsText("Label14"), QStringLiteral("10"));
+    EXPECT_EQ(OptionsText("Label19"), QStringLiteral("16"));
+
+    // A new run starts from the beginning, with the tick.
+    Simulate();
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(state().ElapsedTime, 10);
+}
+
+struct MeterCase {
+    const char* name;
+    std::vector<Qt::Key> gainKeys;  // from the proportional mode's gain of 5, a tenth a step
+    double expectedGain;
+    double expectedPower;
+    int expectedPercent;
+};
+
+void PrintTo(const MeterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PowerMeter : public MainWindowTest, public ::testing::WithParamInterface<MeterCase> {};
+
+// The proportional mode's open-loop command is gain × set-point × 20 / (resistance × 120000) of
+// the maximum power: with 0.02 °C/W and a set-point of 15 °C, a gain of 1 asks for exactly 12.5 %
+// and a gain of 3 for exactly 37.5 %.
+TEST_P(PowerMeter, AnExactHalfPercentGoesToTheEvenOne) {
+    OpenOptions();
+    Choose("RadioGroup1Item2");
+    Choose("CheckBox2");
+    ASSERT_FALSE(state().LoopClosed);
+    {
+        ModalAnswerer answers({QStringLiteral("0.02")});
+        Click(OnOptions("Label10"));
+    }
+    Type(OnOptions("VrSlider1"), GetParam().gainKeys);
+    ASSERT_EQ(state().ProportionalGain, GetParam().expectedGain);
+    Type(OnMain("VrTrackBar1"), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
+                                 Qt::Key_PageUp, Qt::Key_PageUp});
+    ASSERT_EQ(state().SetPoint, 15);
+    SwitchHeater();
+
+    Simulate();
+    ASSERT_TRUE(Tick());
+    ASSERT_EQ(state().HeaterPower, GetParam().expectedPower);
+    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), GetParam().expectedPercent);
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfPercents, PowerMeter,
+                         ::testing::Values(MeterCase{"TwelveAndAHalfShowsTwelve",
+                                                     {Qt::Key_PageDown, Qt::Key_PageDown,
+                                                      Qt::Key_PageDown, Qt::Key_PageDown},
+                                                     1,
+                                                     150,
+                                                     12},
+                                           MeterCase{"ThirtySevenAndAHalfShowsThirtyEight",
+                                                     {Qt::Key_PageDown, Qt::Key_PageDown},
+                                                     3,
+                                                     450,
+                                                     38}),
+                         testing::CaseName());
+
+TEST_F(MainWindowTest, OptionsOpensTheOptionsWindowBesideTheMainOne) {
+    OpenOptions();
+    EXPECT_TRUE(options().isVisible());
+    EXPECT_EQ(options().windowModality(), Qt::NonModal);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The main window still answers while the options are open.
+    SwitchHeater();
+    EXPECT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(MainWindow&)> close;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Closing : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Closing, EndsTheProgramWithEveryWindow) {
+    OpenOptions();
+    Choose("CheckBox1");
+    ASSERT_TRUE(graph().isVisible());
+    Simulate();
+
+    GetParam().close(main());
+
+    // No window left on screen: the program ends with the last one.
+    EXPECT_EQ(ShownWindows(), QWidgetList{});
+    EXPECT_FALSE(timer().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Closing,
+    ::testing::Values(CloseCase{"Quitter",
+                                [](MainWindow& w) { Click(Control(w, "VrDemoButton3")); }},
+                      // As the window system's close box asks it.
+                      CloseCase{"CloseBox", [](MainWindow& w) { w.windowHandle()->close(); }}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace caloriva

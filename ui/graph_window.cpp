@@ -66,8 +66,9 @@ CurveChoices GraphWindow::Choices() const {
 }
 
 void GraphWindow::Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum) {
-    const QSize outer = frameGeometry().size();
-    DrawCurves(picture_, outer.width() - kWidthMargin, outer.height() - kHeightMargin, Choices(),
+    // The window's own area, not its outer frame: the frame differs from desktop to desktop, and
+    // the graph must fit inside whatever the window system draws around it.
+    DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(),
                gaugeMinimum, gaugeMaximum, state_, axisStyle);
     image_->setImage(picture_.Image());
 }

@@ -19,7 +19,7 @@ class GraphWindow : public QWidget {
   public:
     explicit GraphWindow(const SimulationState& state);
 
-    // Draws the history at the window's outer size less 40 × 100 pixels, the set-point's line
+    // Draws the history at the window's size less 40 × 100 pixels, the set-point's line
     // ends placed on the gauge range.
     void Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum);
     // Replaces the clipboard's content with the point table.

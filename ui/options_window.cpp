@@ -138,7 +138,9 @@ void OptionsWindow::BuildControls() {
     for (int mode = 0; mode < 3; ++mode) {
         auto* item = new QRadioButton(modeNames[static_cast<std::size_t>(mode)], modes);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(mode));
-        item->setGeometry(10, 24 + 36 * mode, 178, 28);
+        // As wide as its caption: a click beside the caption selects nothing.
+        item->move(10, 24 + 36 * mode);
+        item->resize(item->sizeHint().width(), 28);
         item->setChecked(mode == kOpenLoop);
         modeGroup->addButton(item, mode);
     }

@@ -1,0 +1,277 @@
+// The running program against bad entries and odd sequences: every parameter entry given texts
+// that are not plain numbers, the graph window at extreme sizes, the time step and the number of
+// calculations changed in the middle of a run with the graphs on, and an entry made while the
+// timer keeps stepping under the open input box. After each, the program runs on, every parameter
+// lies in its accepted range and every label shows the value in force.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/simulation_state.h"
+#include "tests/simulator_test_support.h"
+#include "ui/graph_image.h"
+#include "ui/instruments/slide_switch.h"
+#include "ui/window_look.h"
+
+namespace caloriva::testing {
+namespace {
+
+// The invariants of the state, and the range each user-set parameter must stay in.
+void ExpectStateSound(const SimulationState& s) {
+    ASSERT_GE(s.WindowPosition, 0);
+    ASSERT_LT(s.WindowPosition, static_cast<int>(kWindowOpenings.size()));
+    EXPECT_EQ(s.WindowOpening, kWindowOpenings[static_cast<std::size_t>(s.WindowPosition)]);
+    EXPECT_TRUE(s.ControlMode >= kOpenLoop && s.ControlMode <= kProportional);
+    EXPECT_TRUE(s.HeaterEnabled == 0.0 || s.HeaterEnabled == 1.0);
+    EXPECT_TRUE(-10 < s.ExteriorTemperature && s.ExteriorTemperature < 35);
+    EXPECT_TRUE(-10 < s.InteriorTemperature && s.InteriorTemperature < 35);
+    EXPECT_TRUE(0 < s.MaxPower && s.MaxPower < 3000);
+    EXPECT_TRUE(100 < s.TimeConstant && s.TimeConstant < 10000);
+    EXPECT_TRUE(0.001 <= s.ThermalResistance && s.ThermalResistance < 1);
+    EXPECT_TRUE(0 < s.PerturbationStrength && s.PerturbationStrength < 1);
+    EXPECT_TRUE(0.5 < s.TimeStep && s.TimeStep < 180);
+    EXPECT_TRUE(2 <= s.CalculationCount && s.CalculationCount <= SampleHistory::kSlotCount);
+    EXPECT_TRUE(0 <= s.Hysteresis && s.Hysteresis <= 5);
+}
+
+struct Entry {
+    const char* label;
+    double (*parameter)(const SimulationState&);
+    // The label's text for the value in force.
+    QString (*shown)(const SimulationState&);
+};
+
+const Entry kEntries[] = {
+    {"Label2", [](const SimulationState& s) { return s.Hysteresis; },
+     [](const SimulationState& s) { return DisplayText(s.Hysteresis); }},
+    {"Label4", [](const SimulationState& s) { return s.ExteriorTemperature; },
+     [](const SimulationState& s) { return DisplayText(s.ExteriorTemperature); }},
+    {"Label19", [](const SimulationState& s) { return s.InteriorTemperature; },
+     [](const SimulationState& s) { return DisplayText(s.InteriorTemperature); }},
+    {"Label6", [](const SimulationState& s) { return s.MaxPower; },
+     [](const SimulationState& s) { return DisplayText(s.MaxPower); }},
+    {"Label8", [](const SimulationState& s) { return s.TimeConstant; },
+     [](const SimulationState& s) { return DisplayText(s.TimeConstant); }},
+    {"Label10", [](const SimulationState& s) { return s.ThermalResistance; },
+     [](const SimulationState& s) { return DisplayText(s.ThermalResistance); }},
+    {"Label17", [](const SimulationState& s) { return s.PerturbationStrength; },
+     [](const SimulationState& s) {
+         return DisplayText(std::nearbyint(s.PerturbationStrength * 100));
+     }},
+    {"Label14", [](const SimulationState& s) { return s.TimeStep; },
+     [](const SimulationState& s) { return DisplayText(s.TimeStep); }},
+    {"Label15", [](const SimulationState& s) { return static_cast<double>(s.CalculationCount); },
+     [](const SimulationState& s) { return DisplayText(s.CalculationCount); }},
+};
+
+struct BadText {
+    const char* name;
+    std::optional<QString> text;  // nullopt: the box is cancelled
+    bool overflows;
+};
+
+const BadText kBadTexts[] = {
+    {"Empty", QString(), false},
+    {"Blanks", QStringLiteral("   "), false},
+    {"LoneMinus", QStringLiteral("-"), false},
+    {"LonePlus", QStringLiteral("+"), false},
+    {"HugePositive", QStringLiteral("1e400"), true},
+    {"HugeNegative", QStringLiteral("-1e400"), true},
+    {"Tiny", QStringLiteral("1e-400"), false},
+    {"TwoHundredDigits", QString(200, QLatin1Char('7')), false},
+    {"Nan", QStringLiteral("nan"), false},
+    {"Inf", QStringLiteral("inf"), false},
+    {"Hexadecimal", QStringLiteral("0x10"), false},
+    {"DecimalComma", QStringLiteral("1,5"), false},
+    {"NonLatin", QStringLiteral("\u4e8c\u5341\u0663\u0665"), false},
+    {"Cancelled", std::nullopt, false},
+};
+
+struct BadEntryCase {
+    std::string name;
+    const Entry* entry;
+    const BadText* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const BadEntryCase& c) {
+    return os << c.name;
+}
+
+std::vector<BadEntryCase> BadEntryCases() {
+    std::vector<BadEntryCase> cases;
+    for (const Entry& entry : kEntries) {
+        for (const BadText& text : kBadTexts) {
+            cases.push_back({std::string(entry.label) + "_" + text.name, &entry, &text});
+        }
+    }
+    return cases;
+}
+
+class BadEntryTest : public SimulatorTest, public ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
+    const BadEntryCase& c = GetParam();
+    Click(Control(main(), "VrDemoButton1"));
+    // The hysteresis is entered in the thermostat mode, where its value is on show.
+    Click(Control(options(), "RadioGroup1Item1"));
+    Click(Control(main(), "VrPowerButton1"));
+    const double before = c.entry->parameter(state());
+
+    ModalAnswerer answerer({c.text->text});
+    Click(Control(options(), c.entry->label));
+
+    ASSERT_EQ(answerer.inputBoxes().size(), 1u);
+    EXPECT_EQ(answerer.messageBoxes().size(), c.text->overflows ? 1u : 0u);
+    if (c.text->overflows) {
+        EXPECT_EQ(c.entry->parameter(state()), before) << "an overflowing number was stored";
+    }
+    ExpectStateSound(state());
+    const QString& shown = Control<QLabel>(options(), c.entry->label).text();
+    // In the thermostat mode the hysteresis shows with its unit until it is entered again.
+    EXPECT_TRUE(shown == c.entry->shown(state()) ||
+                shown == c.entry->shown(state()) + QStringLiteral("\u00b0C"))
+        << shown.toStdString();
+
+    // The program carries on: a step runs with whatever is in force.
+    QTest::keyClick(&Control(options(), "VrSwitch1"), Qt::Key_Home);
+    Click(Control(main(), "VrDemoButton5"));
+    EXPECT_EQ(state().ElapsedTime, state().TimeStep);
+    EXPECT_TRUE(std::isfinite(state().InteriorTemperature));
+    ExpectStateSound(state());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntry, BadEntryTest, ::testing::ValuesIn(BadEntryCases()),
+                         CaseName());
+
+// A run with the graphs on, the four curves chosen, in continuous mode at the fastest pace.
+class RunningWithGraphsTest : public SimulatorTest {
+  protected:
+    void StartRun() {
+        Click(Control(main(), "VrDemoButton1"));
+        Click(Control(options(), "RadioGroup1Item1"));
+        Click(Control(main(), "VrPowerButton1"));
+        Click(Control(options(), "CheckBox1"));
+        for (const char* curve : {"CheckBox2", "CheckBox3", "CheckBox4"}) {
+            Click(Control(graph(), curve));
+        }
+        Click(Control(options(), "RadioButton2"));
+        QTest::keyClick(&Control(options(), "VrSwitch1"), Qt::Key_Left);
+        ASSERT_EQ(Control<SlideSwitch>(options(), "VrSwitch1").offset(), 1);
+        Click(Control(main(), "VrDemoButton5"));
+        ASSERT_EQ(Timer(simulator_).interval(), 10);
+    }
+
+    void Enter(const char* label, const QString& text) {
+        ModalAnswerer answerer({text});
+        Click(Control(options(), label));
+        ASSERT_EQ(answerer.inputBoxes().size(), 1u);
+    }
+
+    // The exported table's number of data lines.
+    qsizetype ExportedLines() {
+        Click(Control(graph(), "XiButton2"));
+        const QString table = QGuiApplication::clipboard()->text();
+        return table.count(QStringLiteral("\r\n")) - 4;
+    }
+
+    const QImage& Graph() { return Control<GraphImage>(graph(), "Image").image(); }
+};
+
+TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
+    StartRun();
+    struct Size {
+        QSize window;
+        QSize graph;
+    };
+    for (const Size& size : {Size{{1, 1}, {100, 100}}, Size{{4000, 3000}, {3960, 2900}},
+                             Size{{474, 286}, {434, 186}}}) {
+        graph().resize(size.window);
+        ASSERT_TRUE(Tick(simulator_));
+        EXPECT_EQ(Graph().size(), size.graph) << size.window.width() << "x" << size.window.height();
+    }
+}
+
+TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
+    struct Change {
+        const char* label;
+        const char* text;
+    };
+    // Lowering the count below the samples held, raising it past them, the step before and after
+    // either, and the extremes the entries accept.
+    const std::vector<std::vector<Change>> orders = {
+        {{"Label15", "3"}, {"Label14", "0.6"}},
+        {{"Label14", "179"}, {"Label15", "999"}},
+        {{"Label15", "999"}, {"Label15", "3"}},
+        {{"Label14", "20"}, {"Label14", "0.6"}},
+        {{"Label15", "50"}, {"Label14", "5"}, {"Label15", "400"}},
+    };
+    StartRun();
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.front().label + std::string(" first"));
+        Click(Control(main(), "VrDemoButton2"));
+        Click(Control(main(), "VrDemoButton5"));
+        for (int tick = 0; tick < 120; ++tick) {
+            ASSERT_TRUE(Tick(simulator_));
+        }
+        for (const Change& change : order) {
+            Enter(change.label, QString::fromLatin1(change.text));
+            EXPECT_EQ(ExportedLines(), state().CalculationCount) << "before a step";
+            for (int tick = 0; tick < 5; ++tick) {
+                ASSERT_TRUE(Tick(simulator_)) << "the run stopped";
+            }
+            // A lowered count is caught up at the next step; a raised one fills step by step.
+            EXPECT_TRUE(state().SampleCount >= 1 &&
+                        state().SampleCount <= state().CalculationCount);
+            EXPECT_EQ(ExportedLines(), state().CalculationCount) << "after steps";
+            EXPECT_FALSE(Graph().isNull());
+            ExpectStateSound(state());
+        }
+    }
+}
+
+TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
+    StartRun();
+    ASSERT_TRUE(Tick(simulator_));
+    double timeWhenOpened = -1;
+    double timeWhenAnswered = -1;
+    // Steps go on while the box waits for the user; then the user types and confirms.
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        poll.stop();
+        timeWhenOpened = state().ElapsedTime;
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick(simulator_);
+        }
+        timeWhenAnswered = state().ElapsedTime;
+        box->setTextValue(QStringLiteral("12.5"));
+        box->accept();
+    });
+    poll.start();
+    Click(Control(options(), "Label4"));
+
+    EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * state().TimeStep);
+    EXPECT_EQ(state().ExteriorTemperature, 12.5);
+    EXPECT_EQ(Control<QLabel>(options(), "Label4").text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(Timer(simulator_).isActive());
+    const double before = state().ElapsedTime;
+    ASSERT_TRUE(Tick(simulator_));
+    EXPECT_EQ(state().ElapsedTime, before + state().TimeStep);
+}
+
+}  // namespace
+}  // namespace caloriva::testing

@@ -107,7 +107,10 @@ void ExpectTitleAt(const QImage& image, int row) {
         TextAlone(kWidth - 15, row, QStringLiteral("t (s)"), QString(), 0, kGrey, box);
     ASSERT_FALSE(box.isEmpty());
     EXPECT_EQ(image.copy(box), alone.copy(box));
-    EXPECT_NE(alone.copy(box), QImage(box.size(), alone.format()));  // some ink was compared
+    // Some ink was compared, not only the black ground.
+    QImage ground(box.size(), alone.format());
+    ground.fill(kBlack);
+    EXPECT_NE(alone.copy(box), ground);
 }
 
 TEST(CurvePlot, WithNoChoiceOnlyTheTimeAxisAndTitleOnBlack) {

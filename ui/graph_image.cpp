@@ -1,12 +1,18 @@
 #include "ui/graph_image.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
+
+#include "ui/instruments/control_painting.h"
 
 namespace caloriva {
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
     // The picture covers the whole widget: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Graphique"));
 }
 
 void GraphImage::setImage(const QImage& image) {
@@ -20,6 +26,21 @@ void GraphImage::setImage(const QImage& image) {
 void GraphImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
+    if (hasFocus()) {
+        // On the graph's black ground.
+        PaintFocusFrame(painter, rect(), QColor(255, 255, 255));
+    }
+}
+
+void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("GraphMenu"));
+    connect(menu.addAction(QStringLiteral("Copier le graphique")), &QAction::triggered, this,
+            &GraphImage::copyRequested);
+    // From the Menu key the menu opens at the graph's corner, not wherever the mouse rests.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                  : mapToGlobal(QPoint(8, 8));
+    menu.exec(at);
 }
 
 }  // namespace caloriva

@@ -1,4 +1,6 @@
 // The graph window's picture: shows the last graph drawn at its own size, from the top-left corner.
+// It takes the keyboard focus (a dotted frame shows it) and offers "Copier le graphique" in its
+// context menu, by the right button or the Menu key.
 #pragma once
 
 #include <QImage>
@@ -18,8 +20,13 @@ class GraphImage : public QWidget {
 
     QSize sizeHint() const override { return image_.size(); }
 
+  signals:
+    // The user asked for the picture on the clipboard.
+    void copyRequested();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     QImage image_;

@@ -1,6 +1,10 @@
 #include "ui/value_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/instruments/control_painting.h"
 
 namespace caloriva {
 
@@ -10,6 +14,7 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
     face.setColor(QPalette::Window, Qt::white);
     setPalette(face);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ValueLabel::mousePressEvent(QMouseEvent* event) {
@@ -23,6 +28,28 @@ void ValueLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (click) {
         emit clicked();
+    }
+}
+
+void ValueLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                emit clicked();
+            }
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+    }
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        PaintFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
     }
 }
 

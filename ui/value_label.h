@@ -1,5 +1,6 @@
 // A value box of the options window: the value's text on a white face, and a click on it opens
-// that value's entry.
+// that value's entry. It takes the keyboard focus, shown by a dotted frame, and Return, Enter or
+// Space opens the entry as a click does.
 #pragma once
 
 #include <QLabel>
@@ -19,6 +20,8 @@ class ValueLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

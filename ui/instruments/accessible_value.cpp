@@ -1,11 +1,27 @@
 #include "ui/instruments/accessible_value.h"
 
+#include <QVariant>
 #include <QWidget>
 
 namespace caloriva {
+namespace {
+
+// The value and the unit are kept apart on the widget, so that either can change alone.
+constexpr const char* kValueProperty = "calorivaAccessibleValue";
+constexpr const char* kUnitProperty = "calorivaAccessibleUnit";
+
+void ComposeDescription(QWidget& widget) {
+    const QString value = widget.property(kValueProperty).toString();
+    const QString unit = widget.property(kUnitProperty).toString();
+    widget.setAccessibleDescription(
+        unit.isEmpty() || value.isEmpty() ? value : value + QLatin1Char(' ') + unit);
+}
+
+}  // namespace
 
 void SetAccessibleValue(QWidget& widget, const QString& value) {
-    widget.setAccessibleDescription(value);
+    widget.setProperty(kValueProperty, value);
+    ComposeDescription(widget);
 }
 
 void SetAccessibleValue(QWidget& widget, int value) {
@@ -14,6 +30,11 @@ void SetAccessibleValue(QWidget& widget, int value) {
 
 void SetAccessibleValue(QWidget& widget, double value) {
     SetAccessibleValue(widget, QString::number(value));
+}
+
+void SetAccessibleUnit(QWidget& widget, const QString& unit) {
+    widget.setProperty(kUnitProperty, unit);
+    ComposeDescription(widget);
 }
 
 void SetAccessibleOnOff(QWidget& widget, bool on) {

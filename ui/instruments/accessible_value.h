@@ -15,6 +15,9 @@ void SetAccessibleValue(QWidget& widget, const QString& value);
 void SetAccessibleValue(QWidget& widget, int value);
 void SetAccessibleValue(QWidget& widget, double value);
 
+// The unit a read-out's value is spoken with ("°C", "%"), after the number; none by default.
+void SetAccessibleUnit(QWidget& widget, const QString& unit);
+
 // A lit or dark state, in the words the program uses for it: "allumé" or "éteint".
 void SetAccessibleOnOff(QWidget& widget, bool on);
 

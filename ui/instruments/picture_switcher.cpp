@@ -1,16 +1,19 @@
 #include "ui/instruments/picture_switcher.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/control_painting.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
 
 PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Image"));
     followPicture();
 }
@@ -36,6 +39,14 @@ void PictureSwitcher::setIndex(int index) {
     emit indexChanged(index_);
 }
 
+void PictureSwitcher::setPictureDescriptions(const QStringList& descriptions) {
+    if (descriptions == descriptions_) {
+        return;
+    }
+    descriptions_ = descriptions;
+    followPicture();
+}
+
 QSize PictureSwitcher::sizeHint() const {
     if (pictures_.isEmpty()) {
         return QSize(0, 0);
@@ -44,7 +55,11 @@ QSize PictureSwitcher::sizeHint() const {
 }
 
 void PictureSwitcher::followPicture() {
-    SetAccessibleValue(*this, index_);
+    if (index_ < descriptions_.size()) {
+        SetAccessibleValue(*this, descriptions_.at(index_));
+    } else {
+        SetAccessibleValue(*this, index_);
+    }
     updateGeometry();
     resize(sizeHint());
     update();
@@ -55,6 +70,11 @@ void PictureSwitcher::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), palette().window());
     if (!pictures_.isEmpty()) {
         painter.drawPixmap(QPointF(0.0, 0.0), pictures_.at(index_));
+    }
+    if (hasFocus()) {
+        // Light and dark together, so the frame shows on any picture.
+        PaintFocusFrame(painter, rect().adjusted(2, 2, -2, -2), QColor(255, 255, 255));
+        PaintFocusFrame(painter, rect().adjusted(3, 3, -3, -3), QColor(0, 0, 0));
     }
 }
 
@@ -76,6 +96,21 @@ void PictureSwitcher::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (click) {
         emit clicked();
+    }
+}
+
+void PictureSwitcher::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A held key clicks once, as for a button.
+            if (!event->isAutoRepeat()) {
+                emit clicked();
+            }
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -1,11 +1,14 @@
 // Picture switcher: shows one picture of its list at a time, takes that picture's size, and
-// reports clicks (what a click does to the index is the caller's business). Accessible name
-// "Image"; the index of the picture shown is the accessible description.
+// reports clicks (what a click does to the index is the caller's business). It takes the
+// keyboard focus, shown by a dotted frame, and Space, Return and Enter click it. Accessible name
+// "Image"; the accessible description says which picture is shown: its index, or the caller's
+// words for it.
 #pragma once
 
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 namespace caloriva {
@@ -24,6 +27,8 @@ class PictureSwitcher : public QWidget {
     void setPictures(const QList<QPixmap>& pictures);
     // Kept within 0 to count() - 1 (0 while the list is empty).
     void setIndex(int index);
+    // What a screen reader says for each picture, by index; an index without words is spoken.
+    void setPictureDescriptions(const QStringList& descriptions);
 
     // The size of the picture shown, in device-independent pixels.
     QSize sizeHint() const override;
@@ -36,11 +41,13 @@ class PictureSwitcher : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void followPicture();
 
     QList<QPixmap> pictures_;
+    QStringList descriptions_;
     int index_ = 0;
     bool pressed_ = false;
 };

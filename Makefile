@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run test format-check test-plain test-sanitized bench fuzz pictures format clean
+.PHONY: deps run test format-check test-plain test-sanitized bench pace fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -40,6 +40,12 @@ test-sanitized: deps
 bench: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_bench
 	./build/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The real program in its event loop at the 10 ms pace, five runs: launch time, steps per second
+# and peak memory, each as the median of the runs.
+pace: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva_pace
+	bench/pace.sh build/bench/caloriva_pace
 
 # Fuzzes the number reader for FUZZ_SECONDS (default 60) with libFuzzer under clang.
 FUZZ_SECONDS ?= 60

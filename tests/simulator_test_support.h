@@ -1,6 +1,6 @@
-// Aids shared by the tests of the three windows: a fresh program per test, the user's clicks on
-// controls found by name, timer ticks delivered as the event loop delivers them, and answers to
-// the input boxes and message boxes the program opens.
+// Aids shared by the tests of the three windows: a fresh program per test, runs of timer ticks,
+// and answers to the input boxes and message boxes the program opens (the clicks and single ticks
+// are in user_actions.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,41 +19,10 @@
 #include <optional>
 #include <vector>
 
+#include "tests/user_actions.h"
 #include "ui/simulator.h"
 
 namespace caloriva::testing {
-
-// The control named `name` in `window`; fails the test when there is none.
-template <typename Widget = QWidget>
-Widget& Control(QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QLatin1String(name));
-    if (widget == nullptr) {
-        ADD_FAILURE() << "no control " << name;
-        throw std::runtime_error(name);
-    }
-    return *widget;
-}
-
-// A left click in the middle of the widget, as the user makes it.
-inline void Click(QWidget& widget) {
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
-}
-
-inline QTimer& Timer(Simulator& simulator) {
-    return Control<QTimer>(simulator.Main(), "Timer1");
-}
-
-// One tick of the main window's timer, delivered as the event loop delivers it; a disabled timer
-// does not tick. Returns whether it ticked.
-inline bool Tick(Simulator& simulator) {
-    QTimer& timer = Timer(simulator);
-    if (!timer.isActive()) {
-        return false;
-    }
-    QTimerEvent tick(timer.timerId());
-    QApplication::sendEvent(&timer, &tick);
-    return true;
-}
 
 // Ticks until the timer stops or `most` ticks have passed; returns the number of ticks.
 inline int TickUntilStopped(Simulator& simulator, int most) {

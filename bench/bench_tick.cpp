@@ -1,0 +1,97 @@
+// Cost of one whole tick of the running program: the step, the main window's displays, the graph
+// redrawn and every changed widget painted, at the graph window's default size and at a large one.
+// Compare with BM_DrawCurves in the same run to see how much of a tick the graph takes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSize>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "bench/paint_counter.h"
+#include "bench/program_driving.h"
+#include "engine/thermal_step.h"
+#include "ui/graph_image.h"
+
+namespace {
+
+using caloriva::bench::Control;
+using caloriva::bench::PaintCounter;
+
+// More steps than the history holds, so that it is full and scrolls at every tick.
+constexpr int kStepsBeforeTiming = 1100;
+
+// Brings the program to a full, scrolling history and returns the step timer, running. The
+// slowest pace is chosen so that the real timer never adds a step of its own while the
+// benchmark delivers the ticks.
+QTimer& StartFullRun(caloriva::Simulator& simulator, QSize graphWindowSize) {
+    simulator.Main().show();
+    caloriva::bench::PrepareRegulatedRun(simulator);
+    simulator.Graph().resize(graphWindowSize);
+    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(simulator.Options(), "VrSwitch1"),
+                             caloriva::SlideSwitch::kPositionCount - 1);
+    // The history is filled by the engine alone: a thousand ticks through the windows would
+    // repeat the cost being measured for nothing. The window is opened now and then, so the
+    // perturbation curve has steps too.
+    caloriva::SimulationState& state = simulator.State();
+    auto& windowPicture = Control(simulator.Main(), "VrBitmapImage1");
+    for (int step = 0; step < kStepsBeforeTiming; ++step) {
+        if (step % 150 == 0) {
+            caloriva::bench::Click(windowPicture);
+        }
+        state.InteriorTemperature = caloriva::StepSimulation(state, state.SetPoint);
+    }
+    caloriva::bench::Click(Control(simulator.Main(), "VrDemoButton5"));
+    QApplication::processEvents();
+    return caloriva::testing::Timer(simulator);
+}
+
+void BM_Tick(benchmark::State& bench) {
+    const QSize graphSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
+    // The margins and the buttons above the graph take 40 x 100 pixels of the window.
+    const QSize windowSize = graphSize + QSize(40, 100);
+    caloriva::Simulator simulator;
+    QTimer* timer = nullptr;
+    try {
+        timer = &StartFullRun(simulator, windowSize);
+    } catch (const std::exception& failure) {
+        bench.SkipWithError(failure.what());
+        return;
+    }
+    if (!timer->isActive()) {
+        bench.SkipWithError("the step timer is not running");
+        return;
+    }
+    auto& image = Control<caloriva::GraphImage>(simulator.Graph(), "Image");
+    const PaintCounter graphPaints(image);
+    const PaintCounter mainPaints(simulator.Main());
+    // The step count stops at the history's length: the clock tells the steps made.
+    const caloriva::SimulationState& state = simulator.State();
+    const double startTime = state.ElapsedTime;
+
+    for (auto _ : bench) {
+        caloriva::testing::Tick(*timer);
+        // The repaint requests of the tick are posted: the paint belongs to the tick.
+        QApplication::processEvents();
+    }
+
+    const auto ticks = static_cast<long>(bench.iterations());
+    if (std::lround((state.ElapsedTime - startTime) / state.TimeStep) != ticks) {
+        bench.SkipWithError("a tick did not make exactly one step");
+    } else if (image.image().size() != graphSize) {
+        const QSize drawn = image.image().size();
+        const std::string message = "the graph was drawn at " + std::to_string(drawn.width()) +
+                                    "x" + std::to_string(drawn.height());
+        bench.SkipWithError(message.c_str());
+    } else if (graphPaints.Count() < ticks) {
+        bench.SkipWithError("the graph was not painted at every tick");
+    }
+    bench.counters["graph_paints"] = benchmark::Counter(static_cast<double>(graphPaints.Count()),
+                                                        benchmark::Counter::kAvgIterations);
+    bench.counters["main_paints"] = benchmark::Counter(static_cast<double>(mainPaints.Count()),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Tick)->Args({434, 186})->Args({1600, 900})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

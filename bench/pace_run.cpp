@@ -1,0 +1,194 @@
+// The real program in its real event loop, timed from outside: how long it takes to show its main
+// window, whether it holds the 10 ms pace with the four curves redrawn at every step, and how
+// much memory it needs. Usage: caloriva_pace [STEPS] (1000 by default), or caloriva_pace --launch
+// to stop once the main window is on screen. Prints one "name value" line per figure.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "bench/paint_counter.h"
+#include "bench/process_clock.h"
+#include "bench/program_driving.h"
+
+namespace {
+
+using caloriva::bench::Click;
+using caloriva::bench::Control;
+using caloriva::bench::PaintCounter;
+
+constexpr int kTenMillisecondPace = 1;
+
+// Calls `then` once, after the watched widget's first paint has been handled entirely: the
+// widget's children are painted and the picture handed to the window system within the same
+// event, so a zero timer fires only after the whole first frame.
+class FirstFrameWatcher : public QObject {
+  public:
+    template <typename Callback>
+    FirstFrameWatcher(QWidget& widget, Callback then) : then_(then) {
+        widget.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+// Times the steps the program makes on its own timer, and ends the event loop after `steps`.
+class StepWatcher : public QObject {
+  public:
+    StepWatcher(caloriva::Simulator& simulator, int steps)
+        : state_(simulator.State()), steps_(steps) {
+        // Connected after the main window's own handler, so it sees each step done.
+        connect(&caloriva::testing::Timer(simulator), &QTimer::timeout, this, &StepWatcher::Ticked);
+    }
+
+    int Steps() const { return seen_; }
+    // Steps per second between the first step and the last.
+    double Rate() const {
+        return seen_ < 2 ? 0 : (seen_ - 1) / (static_cast<double>(lastNs_) / 1e9);
+    }
+
+  private:
+    void Ticked() {
+        // The step count stops at the history's length: the clock tells a step.
+        if (state_.ElapsedTime == lastTime_) {
+            return;
+        }
+        lastTime_ = state_.ElapsedTime;
+        ++seen_;
+        // Timed from the first step, so that the wait for the first tick does not count.
+        if (seen_ == 1) {
+            clock_.start();
+        }
+        lastNs_ = clock_.nsecsElapsed();
+        if (seen_ == steps_) {
+            QApplication::quit();
+        }
+    }
+
+    const caloriva::SimulationState& state_;
+    const int steps_;
+    double lastTime_ = -1;
+    int seen_ = 0;
+    QElapsedTimer clock_;
+    qint64 lastNs_ = 0;
+};
+
+// Sets up the run as the user does, through the options window, then presses "Simuler".
+void StartPacedRun(caloriva::Simulator& simulator) {
+    Click(Control(simulator.Main(), "VrDemoButton1"));
+    caloriva::bench::PrepareRegulatedRun(simulator);
+    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(simulator.Options(), "VrSwitch1"),
+                             kTenMillisecondPace);
+    Click(Control(simulator.Options(), "XiButton1"));
+    Click(Control(simulator.Main(), "VrDemoButton5"));
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // Linux gives kilobytes.
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::optional<int> ReadStepCount(const char* text) {
+    char* end = nullptr;
+    const long steps = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || steps < 2 || steps > 1000000) {
+        return std::nullopt;
+    }
+    return static_cast<int>(steps);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    bool launchOnly = false;
+    int steps = 1000;
+    if (argc > 1) {
+        const std::string argument = argv[1];
+        if (argument == "--launch") {
+            launchOnly = true;
+        } else if (const std::optional<int> count = ReadStepCount(argv[1])) {
+            steps = *count;
+        } else {
+            std::fprintf(stderr, "usage: %s [STEPS (2 or more)] | --launch\n", argv[0]);
+            return 2;
+        }
+    }
+
+    QApplication application(argc, argv);
+    caloriva::PrepareApplication(application);
+    caloriva::Simulator simulator;
+
+    bool shown = false;
+    std::optional<double> launchMs;
+    double launchFromMainMs = 0;
+    std::optional<StepWatcher> watcher;
+    std::optional<PaintCounter> graphPaints;
+    bool failed = false;
+    const FirstFrameWatcher firstFrame(simulator.Main(), [&] {
+        shown = true;
+        launchMs = caloriva::bench::MillisecondsSinceProcessStart();
+        launchFromMainMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6;
+        if (launchOnly) {
+            QApplication::quit();
+            return;
+        }
+        try {
+            graphPaints.emplace(Control(simulator.Graph(), "Image"));
+            watcher.emplace(simulator, steps);
+            StartPacedRun(simulator);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+            failed = true;
+            QApplication::quit();
+        }
+    });
+    // A run that stalls ends with an error instead of hanging: five times the expected time.
+    QTimer::singleShot(10000 + steps * 50, &application, [&] {
+        std::fprintf(stderr, "the run did not finish in time\n");
+        failed = true;
+        QApplication::quit();
+    });
+
+    simulator.Main().show();
+    QApplication::exec();
+    if (failed || !shown) {
+        return 1;
+    }
+
+    // Without /proc the launch is known from main() only.
+    if (launchMs) {
+        std::printf("launch_ms %.1f\n", *launchMs);
+    }
+    std::printf("launch_from_main_ms %.1f\n", launchFromMainMs);
+    if (watcher) {
+        std::printf("steps %d\n", watcher->Steps());
+        std::printf("steps_per_s %.2f\n", watcher->Rate());
+        std::printf("graph_paints_per_step %.2f\n",
+                    static_cast<double>(graphPaints->Count()) / watcher->Steps());
+    }
+    std::printf("peak_rss_mb %.1f\n", PeakResidentMegabytes());
+    return 0;
+}

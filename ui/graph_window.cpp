@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "charting/point_table.h"
 #include "ui/graph_image.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
 #include "ui/window_look.h"
 
@@ -53,11 +55,14 @@ GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
     image_ = new GraphImage(this);
     image_->setObjectName(QStringLiteral("Image"));
     image_->move(0, 56);
+    connect(image_, &GraphImage::copyRequested, this, &GraphWindow::CopyGraph);
 
+    // Keyboard order: reading order, the button first on its row, the graph last.
+    setTabOrder(copy, temperature_);
     setTabOrder(temperature_, power_);
     setTabOrder(power_, setPoint_);
     setTabOrder(setPoint_, perturbation_);
-    setTabOrder(perturbation_, copy);
+    setTabOrder(perturbation_, image_);
 }
 
 CurveChoices GraphWindow::Choices() const {
@@ -68,9 +73,27 @@ CurveChoices GraphWindow::Choices() const {
 void GraphWindow::Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum) {
     // The window's own area, not its outer frame: the frame differs from desktop to desktop, and
     // the graph must fit inside whatever the window system draws around it.
-    DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(),
-               gaugeMinimum, gaugeMaximum, state_, axisStyle);
+    DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(), gaugeMinimum,
+               gaugeMaximum, state_, axisStyle);
     image_->setImage(picture_.Image());
+    DescribeLatestPoint();
+}
+
+void GraphWindow::DescribeLatestPoint() {
+    const std::int32_t latest = std::min(state_.SampleCount, state_.CalculationCount);
+    if (latest < 1) {
+        SetAccessibleValue(*image_, QStringLiteral("aucun point enregistr\u00e9"));
+        return;
+    }
+    const Sample& sample = state_.SampleHistory.Slot(latest);
+    SetAccessibleValue(*image_, QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance "
+                                               "%3 W, consigne %4 \u00b0C")
+                                    .arg(DisplayText(sample.Time), DisplayText(sample.Temperature),
+                                         DisplayText(sample.Power), DisplayText(sample.SetPoint)));
+}
+
+void GraphWindow::CopyGraph() const {
+    QGuiApplication::clipboard()->setImage(image_->image());
 }
 
 void GraphWindow::CopyPoints() const {

@@ -24,6 +24,8 @@ class GraphWindow : public QWidget {
     void Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum);
     // Replaces the clipboard's content with the point table.
     void CopyPoints() const;
+    // Replaces the clipboard's content with the graph as a picture, as it is shown.
+    void CopyGraph() const;
 
   signals:
     // The window has a new size; the graph is out of date.
@@ -35,6 +37,8 @@ class GraphWindow : public QWidget {
 
   private:
     CurveChoices Choices() const;
+    // Tells screen readers the latest recorded point, the graph's right-hand end.
+    void DescribeLatestPoint();
 
     const SimulationState& state_;
     PictureHolder picture_;

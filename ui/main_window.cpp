@@ -11,6 +11,7 @@
 #include "engine/rounding.h"
 #include "engine/thermal_step.h"
 #include "ui/graph_window.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/hover_button.h"
 #include "ui/instruments/lamp.h"
 #include "ui/instruments/needle_meter.h"
@@ -65,17 +66,22 @@ void MainWindow::BuildControls() {
     auto* heater = Place(new QLabel(this), "Image1", 208, 224, 217, 209);
     heater->setPixmap(QPixmap::fromImage(HeaterPicture()));
     heater->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    heater->setAccessibleName(QStringLiteral("Radiateur"));
 
     gauge_ = Place(new ThermometerGauge(this), "vrThermoMeter1", 56, 16, 97, 193);
     gauge_->setRange(kGaugeMinimum, kGaugeMaximum);
     gauge_->setStep(5);
     gauge_->setSmallStep(1);
     gauge_->setValue(16);
+    gauge_->setAccessibleName(QStringLiteral("Temp\u00e9rature int\u00e9rieure"));
+    SetAccessibleUnit(*gauge_, QStringLiteral("\u00b0C"));
 
     setPointFigure_ = Place(new SevenSegmentDisplay(this), "VrNum1", 488, 200, 89, 49);
     setPointFigure_->setSegmentColours(QColor(0, 128, 0), QColor(0, 255, 0));
     setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
     setPointFigure_->hide();
+    setPointFigure_->setAccessibleName(QStringLiteral("Consigne affich\u00e9e"));
+    SetAccessibleUnit(*setPointFigure_, QStringLiteral("\u00b0C"));
 
     thermostatLabel_ = AutoLabel(this, "Label2", 488, 8, QStringLiteral("THERMOSTAT"));
     thermostatLabel_->hide();
@@ -83,6 +89,7 @@ void MainWindow::BuildControls() {
     lamp_ = Place(new Lamp(this), "VrUserLed1", 248, 368, 33, 17);
     lamp_->setOnColours({QColor(255, 0, 0), QColor(0, 0, 0)});
     lamp_->setOffColours({QColor(128, 0, 0), QColor(0, 0, 0)});
+    lamp_->setAccessibleName(QStringLiteral("Chauffe"));
 
     // Lies on the heater photo, which shows through around the letters.
     AutoLabel(this, "Label1", 288, 368, QStringLiteral("Chauffe"));
@@ -91,6 +98,8 @@ void MainWindow::BuildControls() {
     meter_->setCaption(QStringLiteral("Puissance (en %)"));
     meter_->setBandPercent(60);
     meter_->setTickCount(61);
+    meter_->setAccessibleName(QStringLiteral("Puissance de chauffe"));
+    SetAccessibleUnit(*meter_, QStringLiteral("%"));
 
     windowPicture_ = new PictureSwitcher(this);
     windowPicture_->setObjectName(QStringLiteral("VrBitmapImage1"));
@@ -99,6 +108,13 @@ void MainWindow::BuildControls() {
         windows.append(QPixmap::fromImage(picture));
     }
     windowPicture_->setPictures(windows);
+    windowPicture_->setAccessibleName(QStringLiteral("Fen\u00eatre"));
+    QStringList openings{QStringLiteral("ferm\u00e9e")};
+    for (std::size_t position = 1; position < kWindowOpenings.size(); ++position) {
+        openings.append(QStringLiteral("ouverte \u00e0 %1 %")
+                            .arg(RoundHalfEven(kWindowOpenings[position] * 100)));
+    }
+    windowPicture_->setPictureDescriptions(openings);
     windowPicture_->move(184, 16);
     windowPicture_->resize(windowPicture_->sizeHint());
     connect(windowPicture_, &PictureSwitcher::clicked, this, &MainWindow::WindowPictureClicked);
@@ -117,19 +133,26 @@ void MainWindow::BuildControls() {
     display->setShadowColours(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, QStringLiteral("Temps (s) :"));
     timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
+    timeLabel_->setAccessibleName(QStringLiteral("Temps \u00e9coul\u00e9"));
+    SetAccessibleUnit(*timeLabel_, QStringLiteral("s"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColour(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, QStringLiteral("Temp\u00e9rature (\u00b0C):"));
     temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
+    temperatureLabel_->setAccessibleName(QStringLiteral("Temp\u00e9rature exacte"));
+    SetAccessibleUnit(*temperatureLabel_, QStringLiteral("\u00b0C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
     SetTextColour(*temperatureLabel_, QColor(128, 0, 0));
 
-    connect(DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33),
-            &HoverButton::clicked, this, &MainWindow::OptionsClicked);
-    connect(DemoButton(this, "VrDemoButton2", QStringLiteral("Reset"), 456, 344, 57, 33),
-            &HoverButton::clicked, this, &MainWindow::ResetClicked);
-    connect(DemoButton(this, "VrDemoButton3", QStringLiteral("Quitter"), 456, 384, 129, 49),
-            &HoverButton::clicked, this, &QWidget::close);
+    HoverButton* options =
+        DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33);
+    connect(options, &HoverButton::clicked, this, &MainWindow::OptionsClicked);
+    HoverButton* reset =
+        DemoButton(this, "VrDemoButton2", QStringLiteral("Reset"), 456, 344, 57, 33);
+    connect(reset, &HoverButton::clicked, this, &MainWindow::ResetClicked);
+    HoverButton* quit =
+        DemoButton(this, "VrDemoButton3", QStringLiteral("Quitter"), 456, 384, 129, 49);
+    connect(quit, &HoverButton::clicked, this, &QWidget::close);
     HoverButton* simulate =
         DemoButton(this, "VrDemoButton5", QStringLiteral("Simuler"), 456, 304, 129, 33);
     simulate->setFontLeave({simulate->fontLeave().font, QColor(128, 0, 0)});
@@ -145,6 +168,16 @@ void MainWindow::BuildControls() {
     trackBar_->setPosition(20);
     trackBar_->hide();
     connect(trackBar_, &TrackBar::valueChanged, this, &MainWindow::TrackBarChanged);
+    trackBar_->setAccessibleName(QStringLiteral("Consigne (\u00b0C)"));
+
+    // Keyboard order: reading order, top to bottom and left to right.
+    setTabOrder(windowPicture_, trackBar_);
+    setTabOrder(trackBar_, stopButton_);
+    setTabOrder(stopButton_, powerButton_);
+    setTabOrder(powerButton_, simulate);
+    setTabOrder(simulate, reset);
+    setTabOrder(reset, options);
+    setTabOrder(options, quit);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -206,13 +239,21 @@ void MainWindow::SetSetPointFigure(int value) {
 }
 
 void MainWindow::ShowElapsedTime() {
-    timeLabel_->setText(DisplayText(state_.ElapsedTime));
-    timeLabel_->adjustSize();
+    ShowValue(*timeLabel_, state_.ElapsedTime);
 }
 
 void MainWindow::ShowInteriorTemperature() {
-    temperatureLabel_->setText(DisplayText(state_.InteriorTemperature));
-    temperatureLabel_->adjustSize();
+    ShowValue(*temperatureLabel_, state_.InteriorTemperature);
+}
+
+void MainWindow::ShowValue(QLabel& label, double value) {
+    const QString text = DisplayText(value);
+    if (text == label.text()) {
+        return;
+    }
+    label.setText(text);
+    label.adjustSize();
+    SetAccessibleValue(label, text);
 }
 
 void MainWindow::ShowGaugeReading() {

@@ -64,6 +64,8 @@ class MainWindow : public QWidget {
     void BuildControls();
     void PerformStep();
     void RedrawGraph();
+    // A value label's text, its size and what a screen reader says of it.
+    void ShowValue(QLabel& label, double value);
     void ShowElapsedTime();
     void ShowGaugeReading();
     void ShowPowerPercentage();

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "engine/initialization.h"
 #include "engine/rounding.h"
 #include "ui/graph_window.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/instruments/vertical_slider.h"
@@ -90,6 +92,30 @@ const std::array<ParameterEntry, 9> kEntries{{
      [](SimulationState& s, double x) { s.CalculationCount = RoundHalfEven(x); },
      [](const SimulationState& s) { return static_cast<double>(s.CalculationCount); }},
 }};
+
+// What a screen reader calls each value box, and the unit its value is spoken with.
+struct SpokenValue {
+    const char* label;
+    const char* name;
+    const char* unit;
+};
+
+const std::array<SpokenValue, 9> kSpokenValues{{
+    {"Label2", "Hyst\u00e9r\u00e9sis du thermostat", ""},
+    {"Label4", "Temp\u00e9rature ext\u00e9rieure", "\u00b0C"},
+    {"Label19", "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "\u00b0C"},
+    {"Label6", "Puissance maxi du chauffage", "W"},
+    {"Label8", "Constante de temps pi\u00e8ce ferm\u00e9e", "s"},
+    {"Label10", "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", "\u00b0C/W"},
+    {"Label17", "Importance ouverture fen\u00eatre", "%"},
+    {"Label14", "Incr\u00e9ment du temps pour chaque calcul", "s"},
+    {"Label15", "Nombre de calculs", ""},
+}};
+
+// The pace switch's positions in words.
+const std::array<const char*, SlideSwitch::kPositionCount> kPaceWords{
+    "manuel", "un calcul toutes les 10 ms", "un calcul toutes les 100 ms", "un calcul par seconde",
+    "un calcul toutes les 10 s"};
 
 const ParameterEntry& EntryOf(const char* label) {
     return *std::find_if(kEntries.begin(), kEntries.end(), [label](const ParameterEntry& entry) {
@@ -237,14 +263,26 @@ void OptionsWindow::BuildControls() {
                 [this, &entry] { EnterParameter(entry); });
     }
 
-    // Keyboard order: the mode, its panel, the room, the pace, then the buttons.
-    setTabOrder(modes, gainSlider_);
-    setTabOrder(gainSlider_, loopBox_);
-    setTabOrder(loopBox_, paceSwitch_);
-    setTabOrder(paceSwitch_, close);
-    setTabOrder(close, fixedCount_);
-    setTabOrder(fixedCount_, continuous_);
-    setTabOrder(continuous_, graphsBox_);
+    for (const SpokenValue& spoken : kSpokenValues) {
+        auto* label = findChild<ValueLabel*>(QLatin1String(spoken.label));
+        label->setAccessibleName(QString::fromUtf8(spoken.name));
+        SetAccessibleUnit(*label, QString::fromUtf8(spoken.unit));
+    }
+    gainSlider_->setAccessibleName(QStringLiteral("Gain proportionnel"));
+    SetAccessibleValue(*gainSlider_, DisplayText(state_.ProportionalGain));
+    paceSwitch_->setAccessibleName(QStringLiteral("Cadence des calculs"));
+    SetAccessibleValue(*paceSwitch_, QString::fromUtf8(kPaceWords[2]));
+
+    // Keyboard order: reading order, top to bottom and left to right.
+    QWidget* previous = modeGroup->button(kOpenLoop);
+    for (const char* name :
+         {"RadioGroup1Item1", "RadioGroup1Item2", "Label2", "VrSlider1", "CheckBox2", "Label4",
+          "Label19", "Label6", "Label8", "Label10", "Label17", "Label14", "RadioButton1", "Label15",
+          "RadioButton2", "VrSwitch1", "XiButton1", "CheckBox1"}) {
+        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 ValueLabel* OptionsWindow::AddValueLabel(QWidget* parent, const char* name, int left, int top,
@@ -283,11 +321,17 @@ void OptionsWindow::ShowParameterValues() {
 }
 
 void OptionsWindow::ShowEntryValue(const ParameterEntry& entry) {
-    findChild<ValueLabel*>(QLatin1String(entry.label))->setText(DisplayText(entry.shown(state_)));
+    ShowValue(*findChild<ValueLabel*>(QLatin1String(entry.label)),
+              DisplayText(entry.shown(state_)));
+}
+
+void OptionsWindow::ShowValue(ValueLabel& label, const QString& text) {
+    label.setText(text);
+    SetAccessibleValue(label, text);
 }
 
 void OptionsWindow::ShowHysteresisWithUnit() {
-    modeValue_->setText(DisplayText(state_.Hysteresis) + QStringLiteral("\u00b0C"));
+    ShowValue(*modeValue_, DisplayText(state_.Hysteresis) + QStringLiteral("\u00b0C"));
 }
 
 void OptionsWindow::ShowResetValues() {
@@ -340,7 +384,7 @@ void OptionsWindow::EnterParameter(const ParameterEntry& entry) {
 void OptionsWindow::ModeChanged(int mode) {
     RestartForControlMode(state_);
     main_->ShowRestartedRun();
-    modeValue_->setText(DisplayText(state_.Hysteresis));
+    ShowValue(*modeValue_, DisplayText(state_.Hysteresis));
     main_->SetTrackBarPosition(RoundHalfEven(state_.SetPoint));
     main_->SetSetPointFigure(RoundHalfEven(state_.SetPoint));
     ShowStartTemperatureEditable(true);
@@ -355,9 +399,11 @@ void OptionsWindow::ModeChanged(int mode) {
     modeTitle_->adjustSize();
     modeTitle_->setVisible(regulated);
     if (mode == kBimetal) {
+        modeValue_->setAccessibleName(QString::fromUtf8(kSpokenValues[0].name));
         ShowHysteresisWithUnit();
     } else if (mode == kProportional) {
-        modeValue_->setText(DisplayText(state_.ProportionalGain));
+        modeValue_->setAccessibleName(gainSlider_->accessibleName());
+        ShowValue(*modeValue_, DisplayText(state_.ProportionalGain));
     }
     modeValue_->setVisible(regulated);
     gainSlider_->setVisible(mode == kProportional);
@@ -377,10 +423,14 @@ void OptionsWindow::ModeChanged(int mode) {
 
 void OptionsWindow::GainChanged(int position) {
     state_.ProportionalGain = position / 10.0;
-    modeValue_->setText(DisplayText(state_.ProportionalGain));
+    const QString gain = DisplayText(state_.ProportionalGain);
+    ShowValue(*modeValue_, gain);
+    SetAccessibleValue(*gainSlider_, gain);
 }
 
 void OptionsWindow::PaceChanged(int position) {
+    SetAccessibleValue(*paceSwitch_,
+                       QString::fromUtf8(kPaceWords[static_cast<std::size_t>(position)]));
     if (position == 0) {
         main_->DisableTimer();
         main_->SetStopButtonVisible(false);
@@ -397,6 +447,15 @@ void OptionsWindow::PaceChanged(int position) {
 
 void OptionsWindow::RunModeChanged() {
     main_->SetStopButtonVisible(continuous_->isChecked() && paceSwitch_->offset() != 0);
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as "Fermer" does.
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OptionsWindow::GraphsToggled(bool ticked) {

@@ -40,12 +40,17 @@ class OptionsWindow : public QWidget {
     // The labels that the main window's "Reset" changes, with the starting temperature editable.
     void ShowResetValues();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void BuildControls();
     ValueLabel* AddValueLabel(QWidget* parent, const char* name, int left, int top, int width,
                               int height);
     void ShowParameterValues();
     void ShowEntryValue(const ParameterEntry& entry);
+    // A value box's text and what a screen reader says of it.
+    void ShowValue(ValueLabel& label, const QString& text);
     void ShowHysteresisWithUnit();
 
     // Handlers.

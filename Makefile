@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run test format-check test-plain test-sanitized bench pace fuzz pictures format clean
+.PHONY: deps run test format-check test-plain test-sanitized bench pace soak soak-sanitized fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -46,6 +46,17 @@ bench: deps build/CMakeCache.txt
 pace: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace.sh build/bench/caloriva_pace
+
+# A whole lesson: 100 000 steps at the 10 ms pace with the graphs on (about 17 minutes), then the
+# same under AddressSanitizer and LeakSanitizer, which fails on any leak or fault.
+soak: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva_pace
+	bench/soak.sh build/bench/caloriva_pace
+
+soak-sanitized: deps
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALORIVA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-soak -j $(JOBS) --target caloriva_pace
+	bench/soak.sh build-soak/bench/caloriva_pace
 
 # Fuzzes the number reader for FUZZ_SECONDS (default 60) with libFuzzer under clang.
 FUZZ_SECONDS ?= 60

@@ -1,8 +1,11 @@
 // The real program in its real event loop, timed from outside: how long it takes to show its main
 // window, whether it holds the 10 ms pace with the four curves redrawn at every step, and how
 // much memory it needs. Usage: caloriva_pace [STEPS] (1000 by default), or caloriva_pace --launch
-// to stop once the main window is on screen. Prints one "name value" line per figure.
+// to stop once the main window is on screen. Prints one "name value" line per figure. A long run,
+// caloriva_pace STEPS EVERY, also prints the pace and the resident memory of every block of EVERY
+// steps as it goes, and the memory after the first 1000 steps: the soak run of a whole lesson.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +30,21 @@ using caloriva::bench::Control;
 using caloriva::bench::PaintCounter;
 
 constexpr int kTenMillisecondPace = 1;
+
+// Resident memory now, from the kernel's page counts.
+double ResidentMegabytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    long pages = 0;
+    long resident = 0;
+    if (statm == nullptr) {
+        return 0;
+    }
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+                      (1024.0 * 1024.0)
+                : 0;
+}
 
 // Calls `then` once, after the watched widget's first paint has been handled entirely: the
 // widget's children are painted and the picture handed to the window system within the same
@@ -54,13 +72,14 @@ class FirstFrameWatcher : public QObject {
 // Times the steps the program makes on its own timer, and ends the event loop after `steps`.
 class StepWatcher : public QObject {
   public:
-    StepWatcher(caloriva::Simulator& simulator, int steps)
-        : state_(simulator.State()), steps_(steps) {
+    StepWatcher(caloriva::Simulator& simulator, int steps, int reportEvery)
+        : state_(simulator.State()), steps_(steps), reportEvery_(reportEvery) {
         // Connected after the main window's own handler, so it sees each step done.
         connect(&caloriva::testing::Timer(simulator), &QTimer::timeout, this, &StepWatcher::Ticked);
     }
 
     int Steps() const { return seen_; }
+    double ResidentAfterFirstThousandMegabytes() const { return residentAfterThousand_; }
     // Steps per second between the first step and the last.
     double Rate() const {
         return seen_ < 2 ? 0 : (seen_ - 1) / (static_cast<double>(lastNs_) / 1e9);
@@ -79,6 +98,16 @@ class StepWatcher : public QObject {
             clock_.start();
         }
         lastNs_ = clock_.nsecsElapsed();
+        if (seen_ == 1000) {
+            residentAfterThousand_ = ResidentMegabytes();
+        }
+        if (reportEvery_ > 0 && seen_ % reportEvery_ == 0) {
+            const double seconds = static_cast<double>(lastNs_ - blockStartNs_) / 1e9;
+            const int blockSteps = seen_ == reportEvery_ ? reportEvery_ - 1 : reportEvery_;
+            std::fprintf(stderr, "steps %7d   steps/s %7.2f   resident %6.1f MB\n", seen_,
+                         blockSteps / seconds, ResidentMegabytes());
+            blockStartNs_ = lastNs_;
+        }
         if (seen_ == steps_) {
             QApplication::quit();
         }
@@ -86,6 +115,9 @@ class StepWatcher : public QObject {
 
     const caloriva::SimulationState& state_;
     const int steps_;
+    const int reportEvery_;
+    double residentAfterThousand_ = 0;
+    qint64 blockStartNs_ = 0;
     double lastTime_ = -1;
     int seen_ = 0;
     QElapsedTimer clock_;
@@ -125,6 +157,15 @@ int main(int argc, char* argv[]) {
     sinceMain.start();
     bool launchOnly = false;
     int steps = 1000;
+    int reportEvery = 0;
+    if (argc > 2) {
+        const std::optional<int> every = ReadStepCount(argv[2]);
+        if (!every) {
+            std::fprintf(stderr, "usage: %s [STEPS [EVERY]] | --launch\n", argv[0]);
+            return 2;
+        }
+        reportEvery = *every;
+    }
     if (argc > 1) {
         const std::string argument = argv[1];
         if (argument == "--launch") {
@@ -132,7 +173,7 @@ int main(int argc, char* argv[]) {
         } else if (const std::optional<int> count = ReadStepCount(argv[1])) {
             steps = *count;
         } else {
-            std::fprintf(stderr, "usage: %s [STEPS (2 or more)] | --launch\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [STEPS [EVERY]] | --launch\n", argv[0]);
             return 2;
         }
     }
@@ -157,7 +198,7 @@ int main(int argc, char* argv[]) {
         }
         try {
             graphPaints.emplace(Control(simulator.Graph(), "Image"));
-            watcher.emplace(simulator, steps);
+            watcher.emplace(simulator, steps, reportEvery);
             StartPacedRun(simulator);
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "%s\n", failure.what());
@@ -188,6 +229,11 @@ int main(int argc, char* argv[]) {
         std::printf("steps_per_s %.2f\n", watcher->Rate());
         std::printf("graph_paints_per_step %.2f\n",
                     static_cast<double>(graphPaints->Count()) / watcher->Steps());
+        if (watcher->Steps() >= 1000) {
+            std::printf("rss_after_1000_steps_mb %.1f\n",
+                        watcher->ResidentAfterFirstThousandMegabytes());
+            std::printf("rss_end_mb %.1f\n", ResidentMegabytes());
+        }
     }
     std::printf("peak_rss_mb %.1f\n", PeakResidentMegabytes());
     return 0;

@@ -232,6 +232,9 @@ void OptionsWindow::BuildControls() {
                         "RadioButton2", 232, 312, 113, 25);
     continuous_->setCursor(Qt::ArrowCursor);
     for (QRadioButton* runMode : {fixedCount_, continuous_}) {
+        // The captions come out wider in the fonts installed here than the boxes were drawn for:
+        // a box takes its caption's width rather than cut it.
+        runMode->resize(std::max(runMode->width(), runMode->sizeHint().width()), runMode->height());
         connect(runMode, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected) {
                 RunModeChanged();

@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run test format-check test-plain test-sanitized bench pace soak soak-sanitized fuzz pictures format clean
+.PHONY: deps run package test format-check test-plain test-sanitized bench pace soak soak-sanitized fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +18,11 @@ build/CMakeCache.txt: | deps
 run: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva
 	./build/ui/caloriva
+
+# The Debian package, in build/: install it with sudo apt install ./build/caloriva_*.deb
+package: deps build/CMakeCache.txt
+	cmake --build build -j $(JOBS) --target caloriva
+	cd build && cpack
 
 test: format-check test-plain test-sanitized
 

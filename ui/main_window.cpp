@@ -160,6 +160,9 @@ void MainWindow::BuildControls() {
 
     stopButton_ = Place(new QPushButton(QStringLiteral("Stop"), this), "Button1", 120, 264, 41, 17);
     stopButton_->hide();
+    // Outside a dialog a push button ignores Return and Enter unless it is auto-default; they
+    // must click it as they click every other button of the window.
+    stopButton_->setAutoDefault(true);
     connect(stopButton_, &QPushButton::clicked, this, &MainWindow::StopClicked);
 
     trackBar_ = Place(new TrackBar(this), "VrTrackBar1", 480, 32, 105, 145);

@@ -18,30 +18,22 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ValueLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.Press(*event);
 }
 
 void ValueLabel::mouseReleaseEvent(QMouseEvent* event) {
-    // A click counts only when the button comes up over the box it went down on, as for a button.
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
+    if (clicks_.Release(*event, rect())) {
         emit clicked();
     }
 }
 
 void ValueLabel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (!event->isAutoRepeat()) {
-                emit clicked();
-            }
-            return;
-        default:
-            QLabel::keyPressEvent(event);
+    if (!ClickDetector::IsClickKey(*event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        emit clicked();
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include "ui/instruments/click_detector.h"
+
 namespace caloriva {
 
 class ValueLabel : public QLabel {
@@ -24,7 +26,7 @@ class ValueLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    bool pressed_ = false;
+    ClickDetector clicks_;
 };
 
 }  // namespace caloriva

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/click_detector.h"
 #include "ui/instruments/control_painting.h"
 #include "ui/instruments/instrument_painting.h"
 
@@ -79,38 +80,22 @@ void PictureSwitcher::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureSwitcher::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    pressed_ = true;
+    clicks_.Press(*event);
 }
 
 void PictureSwitcher::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    // As with a button: the click counts when the press and the release are both on the picture.
-    const bool click = pressed_ && QRectF(rect()).contains(event->position());
-    pressed_ = false;
-    if (click) {
+    if (clicks_.Release(*event, rect())) {
         emit clicked();
     }
 }
 
 void PictureSwitcher::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A held key clicks once, as for a button.
-            if (!event->isAutoRepeat()) {
-                emit clicked();
-            }
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+    if (!ClickDetector::IsClickKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        emit clicked();
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/instruments/click_detector.h"
+
 namespace caloriva {
 
 class PictureSwitcher : public QWidget {
@@ -49,7 +51,7 @@ class PictureSwitcher : public QWidget {
     QList<QPixmap> pictures_;
     QStringList descriptions_;
     int index_ = 0;
-    bool pressed_ = false;
+    ClickDetector clicks_;
 };
 
 }  // namespace caloriva

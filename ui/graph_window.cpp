@@ -26,6 +26,11 @@ QCheckBox* CurveBox(QWidget* parent, const char* name, const QString& caption, i
     return box;
 }
 
+// A number as it is spoken: its display text without the blank kept for a sign.
+QString Spoken(double value) {
+    return DisplayText(value).trimmed();
+}
+
 }  // namespace
 
 GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
@@ -88,8 +93,8 @@ void GraphWindow::DescribeLatestPoint() {
     const Sample& sample = state_.SampleHistory.Slot(latest);
     SetAccessibleValue(*image_, QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance "
                                                "%3 W, consigne %4 \u00b0C")
-                                    .arg(DisplayText(sample.Time), DisplayText(sample.Temperature),
-                                         DisplayText(sample.Power), DisplayText(sample.SetPoint)));
+                                    .arg(Spoken(sample.Time), Spoken(sample.Temperature),
+                                         Spoken(sample.Power), Spoken(sample.SetPoint)));
 }
 
 void GraphWindow::CopyGraph() const {

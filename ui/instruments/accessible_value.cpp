@@ -11,7 +11,8 @@ constexpr const char* kValueProperty = "calorivaAccessibleValue";
 constexpr const char* kUnitProperty = "calorivaAccessibleUnit";
 
 void ComposeDescription(QWidget& widget) {
-    const QString value = widget.property(kValueProperty).toString();
+    // The blank some display texts keep for a sign is not spoken.
+    const QString value = widget.property(kValueProperty).toString().trimmed();
     const QString unit = widget.property(kUnitProperty).toString();
     widget.setAccessibleDescription(
         unit.isEmpty() || value.isEmpty() ? value : value + QLatin1Char(' ') + unit);

@@ -1,0 +1,350 @@
+// What a screen reader learns of the three windows through Qt's accessibility interfaces: every
+// control the keyboard reaches and every read-out has a name, the role Qt reports for it and its
+// value; the values follow every step of the run and every change the user makes.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "case_name.h"
+#include "tests/simulator_test_support.h"
+#include "ui/instruments/needle_meter.h"
+#include "ui/instruments/thermometer_gauge.h"
+#include "ui/window_look.h"
+
+namespace caloriva {
+namespace {
+
+using testing::Click;
+using testing::Control;
+using testing::ModalAnswerer;
+using testing::Tick;
+
+enum class Window { Main, Options, Graph };
+
+QWidget& WindowOf(Simulator& simulator, Window window) {
+    switch (window) {
+        case Window::Main:
+            return simulator.Main();
+        case Window::Options:
+            return simulator.Options();
+        case Window::Graph:
+            break;
+    }
+    return simulator.Graph();
+}
+
+QAccessibleInterface& Accessible(QWidget& widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (accessible == nullptr) {
+        throw std::runtime_error("no accessible interface for " +
+                                 widget.objectName().toStdString());
+    }
+    return *accessible;
+}
+
+// What is spoken as the control's value: its description when it has one (the read-outs), else
+// a slider's current value, else a check box's or radio button's state; nothing for a push
+// button. Leading blanks (the options show " 1.2E3") are not heard.
+QString SpokenValue(QWidget& widget) {
+    QAccessibleInterface& accessible = Accessible(widget);
+    const QString description = accessible.text(QAccessible::Description).trimmed();
+    if (!description.isEmpty()) {
+        return description;
+    }
+    if (accessible.valueInterface() != nullptr) {
+        return accessible.valueInterface()->currentValue().toString();
+    }
+    if (accessible.state().checkable) {
+        return accessible.state().checked ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    }
+    return {};
+}
+
+class AccessibilityTest : public testing::SimulatorTest {
+  protected:
+    // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
+    // pace ("Stop") and the graphs, chosen with the mouse.
+    void ShowEveryControl() {
+        Click(Control(main(), "VrDemoButton1"));
+        Click(Control(options(), "RadioGroup1Item2"));
+        Click(Control(options(), "RadioButton2"));
+        Click(Control(options(), "CheckBox1"));
+        ASSERT_TRUE(Control(main(), "Button1").isVisible());
+        ASSERT_TRUE(graph().isVisible());
+    }
+};
+
+// ---- Names, roles and values
+
+struct ControlCase {
+    const char* name;
+    Window window;
+    const char* control;
+    QAccessible::Role role;
+    const char* accessibleName;
+    const char* value;  // as SpokenValue gives it
+};
+
+std::ostream& operator<<(std::ostream& os, const ControlCase& c) {
+    return os << c.name;
+}
+
+// With every control shown, before the first step. The read-outs without a control class of
+// their own are reported by Qt as Client.
+const std::vector<ControlCase> kControls{
+    {"Thermometer", Window::Main, "vrThermoMeter1", QAccessible::Client,
+     "Temp\u00e9rature int\u00e9rieure", "16 \u00b0C"},
+    {"ElapsedTime", Window::Main, "Label5", QAccessible::StaticText, "Temps \u00e9coul\u00e9",
+     "0 s"},
+    {"ExactTemperature", Window::Main, "Label6", QAccessible::StaticText, "Temp\u00e9rature exacte",
+     "16 \u00b0C"},
+    {"PowerMeter", Window::Main, "VrMeter1", QAccessible::Client, "Puissance de chauffe", "0 %"},
+    {"HeatingLamp", Window::Main, "VrUserLed1", QAccessible::Client, "Chauffe", "\u00e9teint"},
+    {"WindowPicture", Window::Main, "VrBitmapImage1", QAccessible::Client, "Fen\u00eatre",
+     "ferm\u00e9e"},
+    {"SetPointTrackBar", Window::Main, "VrTrackBar1", QAccessible::Slider, "Consigne (\u00b0C)",
+     "20"},
+    {"SetPointFigure", Window::Main, "VrNum1", QAccessible::Client, "Consigne affich\u00e9e",
+     "20 \u00b0C"},
+    {"Stop", Window::Main, "Button1", QAccessible::PushButton, "Stop", ""},
+    {"PowerButton", Window::Main, "VrPowerButton1", QAccessible::CheckBox, "Mise en chauffe",
+     "\u00e9teint"},
+    {"Simulate", Window::Main, "VrDemoButton5", QAccessible::PushButton, "Simuler", ""},
+    {"Reset", Window::Main, "VrDemoButton2", QAccessible::PushButton, "Reset", ""},
+    {"Options", Window::Main, "VrDemoButton1", QAccessible::PushButton, "Options", ""},
+    {"Quit", Window::Main, "VrDemoButton3", QAccessible::PushButton, "Quitter", ""},
+    {"OpenLoop", Window::Options, "RadioGroup1Item0", QAccessible::RadioButton, "Boucle ouverte",
+     "unchecked"},
+    {"Bimetal", Window::Options, "RadioGroup1Item1", QAccessible::RadioButton, "Bilame",
+     "unchecked"},
+    {"Proportional", Window::Options, "RadioGroup1Item2", QAccessible::RadioButton,
+     "Commande lin\u00e9aire", "checked"},
+    {"GainBox", Window::Options, "Label2", QAccessible::StaticText, "Gain proportionnel", "5"},
+    {"GainSlider", Window::Options, "VrSlider1", QAccessible::Slider, "Gain proportionnel", "5"},
+    {"Loop", Window::Options, "CheckBox2", QAccessible::CheckBox, "Bouclage", "checked"},
+    {"ExteriorTemperature", Window::Options, "Label4", QAccessible::StaticText,
+     "Temp\u00e9rature ext\u00e9rieure", "0 \u00b0C"},
+    {"StartTemperature", Window::Options, "Label19", QAccessible::StaticText,
+     "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "16 \u00b0C"},
+    {"MaxPower", Window::Options, "Label6", QAccessible::StaticText, "Puissance maxi du chauffage",
+     "1.2E3 W"},
+    {"TimeConstant", Window::Options, "Label8", QAccessible::StaticText,
+     "Constante de temps pi\u00e8ce ferm\u00e9e", "2.5E3 s"},
+    {"ThermalResistance", Window::Options, "Label10", QAccessible::StaticText,
+     "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", ".025 \u00b0C/W"},
+    {"WindowEffect", Window::Options, "Label17", QAccessible::StaticText,
+     "Importance ouverture fen\u00eatre", "80 %"},
+    {"TimeStep", Window::Options, "Label14", QAccessible::StaticText,
+     "Incr\u00e9ment du temps pour chaque calcul", "10 s"},
+    {"FixedCount", Window::Options, "RadioButton1", QAccessible::RadioButton,
+     "Nombre fixe de calculs", "unchecked"},
+    {"CalculationCount", Window::Options, "Label15", QAccessible::StaticText, "Nombre de calculs",
+     "200"},
+    {"Continuous", Window::Options, "RadioButton2", QAccessible::RadioButton,
+     "D\u00e9filement continu", "checked"},
+    {"Pace", Window::Options, "VrSwitch1", QAccessible::Slider, "Cadence des calculs",
+     "un calcul toutes les 100 ms"},
+    {"Close", Window::Options, "XiButton1", QAccessible::PushButton, "Fermer", ""},
+    {"Graphs", Window::Options, "CheckBox1", QAccessible::CheckBox, "GRAPHIQUES", "checked"},
+    {"CopyPoints", Window::Graph, "XiButton2", QAccessible::PushButton, "Copier  points", ""},
+    {"TemperatureCurve", Window::Graph, "CheckBox1", QAccessible::CheckBox, "Temp", "checked"},
+    {"PowerCurve", Window::Graph, "CheckBox2", QAccessible::CheckBox, "Puiss", "unchecked"},
+    {"SetPointCurve", Window::Graph, "CheckBox3", QAccessible::CheckBox, "Consigne", "unchecked"},
+    {"PerturbationCurve", Window::Graph, "CheckBox4", QAccessible::CheckBox, "Perturbation",
+     "unchecked"},
+    {"Graph", Window::Graph, "Image", QAccessible::Client, "Graphique",
+     "aucun point enregistr\u00e9"},
+};
+
+class ControlAccessibilityTest : public AccessibilityTest,
+                                 public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
+    const ControlCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    QWidget& control = Control(WindowOf(simulator_, c.window), c.control);
+    ASSERT_TRUE(control.isVisible());
+    QAccessibleInterface& accessible = Accessible(control);
+    EXPECT_EQ(accessible.text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+    EXPECT_EQ(accessible.role(), c.role);
+    EXPECT_EQ(SpokenValue(control), QString::fromUtf8(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlAccessibilityTest, ::testing::ValuesIn(kControls),
+                         testing::CaseName());
+
+// A control added later without a name, or left out of the table, is caught here.
+TEST_F(AccessibilityTest, EveryFocusableControlAndEveryReadOutIsInTheTable) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    for (Window window : {Window::Main, Window::Options, Window::Graph}) {
+        QSet<QString> listed;
+        for (const ControlCase& c : kControls) {
+            if (c.window == window) {
+                listed.insert(QString::fromUtf8(c.control));
+            }
+        }
+        QWidget& shown = WindowOf(simulator_, window);
+        for (QWidget* widget : shown.findChildren<QWidget*>()) {
+            const bool focusable = widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
+            const bool readOut = !Accessible(*widget).text(QAccessible::Description).isEmpty();
+            if (focusable || readOut) {
+                EXPECT_TRUE(listed.contains(widget->objectName()))
+                    << shown.objectName().toStdString() << " "
+                    << widget->objectName().toStdString();
+                EXPECT_FALSE(Accessible(*widget).text(QAccessible::Name).isEmpty())
+                    << widget->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// ---- Values kept current
+
+QString Description(QWidget& widget) {
+    return Accessible(widget).text(QAccessible::Description);
+}
+
+TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
+    Click(Control(main(), "VrDemoButton1"));
+    Click(Control(options(), "CheckBox1"));
+    Click(Control(main(), "VrPowerButton1"));
+    Click(Control(main(), "VrDemoButton5"));
+    auto& time = Control<QLabel>(main(), "Label5");
+    auto& temperature = Control<QLabel>(main(), "Label6");
+    auto& gauge = Control<ThermometerGauge>(main(), "vrThermoMeter1");
+    auto& meter = Control<NeedleMeter>(main(), "VrMeter1");
+    QString previousTemperature = Description(temperature);
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(Tick(simulator_));
+        const QString seconds = QString::number(step * 10);
+        EXPECT_EQ(time.text(), seconds);
+        EXPECT_EQ(Description(time), seconds + QStringLiteral(" s"));
+        EXPECT_EQ(Description(temperature), temperature.text() + QStringLiteral(" \u00b0C"));
+        EXPECT_NE(Description(temperature), previousTemperature) << "step " << step;
+        previousTemperature = Description(temperature);
+        EXPECT_EQ(Description(gauge), QString::number(gauge.value()) + QStringLiteral(" \u00b0C"));
+        EXPECT_EQ(Description(meter), QString::number(meter.position()) + QStringLiteral(" %"));
+        EXPECT_NE(meter.position(), 0);
+        EXPECT_EQ(Description(Control(main(), "VrUserLed1")), QStringLiteral("allum\u00e9"));
+        // The graph describes its latest point, as the engine recorded it.
+        const Sample& latest = state().SampleHistory.Slot(state().SampleCount);
+        EXPECT_EQ(
+            Description(Control(graph(), "Image")),
+            QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance %3 W, "
+                           "consigne %4 \u00b0C")
+                .arg(seconds, DisplayText(latest.Temperature).trimmed(),
+                     DisplayText(latest.Power).trimmed(), DisplayText(latest.SetPoint).trimmed()));
+    }
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(Simulator&)> act;
+    Window window;
+    const char* control;
+    const char* accessibleName;
+    const char* value;  // as SpokenValue gives it
+};
+
+std::ostream& operator<<(std::ostream& os, const ChangeCase& c) {
+    return os << c.name;
+}
+
+void OpenOptions(Simulator& s) {
+    Click(Control(s.Main(), "VrDemoButton1"));
+}
+
+class ChangeAccessibilityTest : public AccessibilityTest,
+                                public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
+    const ChangeCase& c = GetParam();
+    c.act(simulator_);
+    QWidget& control = Control(WindowOf(simulator_, c.window), c.control);
+    EXPECT_EQ(Accessible(control).text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+    EXPECT_EQ(SpokenValue(control), QString::fromUtf8(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeAccessibilityTest,
+    ::testing::Values(
+        ChangeCase{"WindowOpened", [](Simulator& s) { Click(Control(s.Main(), "VrBitmapImage1")); },
+                   Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 10 %"},
+        ChangeCase{"WindowOpenedTwice",
+                   [](Simulator& s) {
+                       Click(Control(s.Main(), "VrBitmapImage1"));
+                       Click(Control(s.Main(), "VrBitmapImage1"));
+                   },
+                   Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 35 %"},
+        ChangeCase{"HeaterOn", [](Simulator& s) { Click(Control(s.Main(), "VrPowerButton1")); },
+                   Window::Main, "VrPowerButton1", "Mise en chauffe", "allum\u00e9"},
+        ChangeCase{"LampWithTheHeater",
+                   [](Simulator& s) { Click(Control(s.Main(), "VrPowerButton1")); }, Window::Main,
+                   "VrUserLed1", "Chauffe", "allum\u00e9"},
+        ChangeCase{"ResetAfterARun",
+                   [](Simulator& s) {
+                       Click(Control(s.Main(), "VrPowerButton1"));
+                       Click(Control(s.Main(), "VrDemoButton5"));
+                       ASSERT_TRUE(Tick(s));
+                       Click(Control(s.Main(), "VrDemoButton2"));
+                   },
+                   Window::Main, "Label5", "Temps \u00e9coul\u00e9", "0 s"},
+        ChangeCase{"SetPointRaised",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       Click(Control(s.Options(), "RadioGroup1Item1"));
+                       QTest::keyClick(&Control(s.Main(), "VrTrackBar1"), Qt::Key_Up);
+                   },
+                   Window::Main, "VrNum1", "Consigne affich\u00e9e", "21 \u00b0C"},
+        ChangeCase{"ExteriorTemperatureEntered",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       ModalAnswerer answers({QStringLiteral("5")});
+                       Click(Control(s.Options(), "Label4"));
+                   },
+                   Window::Options, "Label4", "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
+        ChangeCase{"HysteresisInTheBimetalMode",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       Click(Control(s.Options(), "RadioGroup1Item1"));
+                   },
+                   Window::Options, "Label2", "Hyst\u00e9r\u00e9sis du thermostat", ".1\u00b0C"},
+        ChangeCase{"GainRaised",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       Click(Control(s.Options(), "RadioGroup1Item2"));
+                       QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
+                   },
+                   Window::Options, "VrSlider1", "Gain proportionnel", "5.2"},
+        ChangeCase{"GainBoxWithTheSlider",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       Click(Control(s.Options(), "RadioGroup1Item2"));
+                       QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
+                   },
+                   Window::Options, "Label2", "Gain proportionnel", "5.2"},
+        ChangeCase{"ManualPace",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Home);
+                   },
+                   Window::Options, "VrSwitch1", "Cadence des calculs", "manuel"},
+        ChangeCase{"FastestPace",
+                   [](Simulator& s) {
+                       OpenOptions(s);
+                       QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Left);
+                   },
+                   Window::Options, "VrSwitch1", "Cadence des calculs",
+                   "un calcul toutes les 10 ms"}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace caloriva

@@ -1,0 +1,649 @@
+// The three windows driven from the keyboard alone, with real key presses sent where the keyboard
+// focus is: the Tab chains in reading order, each key acting on the focused control, a whole
+// experiment without the mouse, the focus shown on every control, and the graph's context menu
+// from the right button and from the Menu key.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWindow>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "charting/point_table.h"
+#include "tests/simulator_test_support.h"
+#include "ui/graph_image.h"
+#include "ui/instruments/picture_switcher.h"
+#include "ui/instruments/power_button.h"
+#include "ui/instruments/seven_segment_display.h"
+
+namespace caloriva {
+namespace {
+
+using testing::Click;
+using testing::Control;
+using testing::ModalAnswerer;
+using testing::Tick;
+
+enum class Window { Main, Options, Graph };
+
+QWidget& WindowOf(Simulator& simulator, Window window) {
+    switch (window) {
+        case Window::Main:
+            return simulator.Main();
+        case Window::Options:
+            return simulator.Options();
+        case Window::Graph:
+            break;
+    }
+    return simulator.Graph();
+}
+
+// The Tab chains with every optional control on show (see ShowEveryControl): of each group of
+// exclusive radio buttons only the checked one is on the chain, the arrows move between them.
+const std::vector<const char*> kMainChain{"VrBitmapImage1", "VrTrackBar1",   "Button1",
+                                          "VrPowerButton1", "VrDemoButton5", "VrDemoButton2",
+                                          "VrDemoButton1",  "VrDemoButton3"};
+const std::vector<const char*> kOptionsChain{
+    "RadioGroup1Item2", "Label2",    "VrSlider1", "CheckBox2", "Label4",  "Label19",
+    "Label6",           "Label8",    "Label10",   "Label17",   "Label14", "Label15",
+    "RadioButton2",     "VrSwitch1", "XiButton1", "CheckBox1"};
+const std::vector<const char*> kGraphChain{"XiButton2", "CheckBox1", "CheckBox2",
+                                           "CheckBox3", "CheckBox4", "Image"};
+
+::testing::AssertionResult Activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return ::testing::AssertionFailure()
+               << window.objectName().toStdString() << " does not become the active window";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The focused control's name, or what stands in its place when the focus is not in `window`.
+std::string FocusIn(const QWidget& window) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return "<no focus>";
+    }
+    if (focus->window() != &window) {
+        return "<outside " + window.objectName().toStdString() + ">";
+    }
+    return focus->objectName().toStdString();
+}
+
+// Presses Tab in the active window until the named control has the focus.
+::testing::AssertionResult TabTo(QWidget& window, const char* name) {
+    QStringList passed;
+    for (int presses = 0; presses < 40; ++presses) {
+        const std::string focus = FocusIn(window);
+        if (focus == name) {
+            return ::testing::AssertionSuccess();
+        }
+        passed << QString::fromStdString(focus);
+        if (QApplication::focusWidget() == nullptr) {
+            break;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return ::testing::AssertionFailure()
+           << "Tab never reaches " << name << "; it passes " << passed.join(' ').toStdString();
+}
+
+// A key pressed where the focus is, which must be in `window`.
+::testing::AssertionResult Press(QWidget& window, Qt::Key key) {
+    if (QApplication::focusWidget() == nullptr ||
+        QApplication::focusWidget()->window() != &window) {
+        return ::testing::AssertionFailure() << "the focus is " << FocusIn(window);
+    }
+    QTest::keyClick(QApplication::focusWidget(), key);
+    return ::testing::AssertionSuccess();
+}
+
+class KeyboardTest : public testing::SimulatorTest {
+  protected:
+    // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
+    // pace ("Stop") and the graphs, chosen with the mouse in the options window once the window
+    // system has made it the active one.
+    void ShowEveryControl() {
+        Click(Control(main(), "VrDemoButton1"));
+        ASSERT_TRUE(Activate(options()));
+        Click(Control(options(), "RadioGroup1Item2"));
+        Click(Control(options(), "RadioButton2"));
+        Click(Control(options(), "CheckBox1"));
+        ASSERT_TRUE(Control(main(), "Button1").isVisible());
+        ASSERT_TRUE(Control(options(), "VrSlider1").isVisible());
+        ASSERT_TRUE(graph().isVisible());
+    }
+};
+
+// ---- Tab chains
+
+struct TabChainCase {
+    const char* name;
+    Window window;
+    bool everyControlShown;  // otherwise only the options window is opened
+    std::vector<const char*> chain;
+};
+
+std::ostream& operator<<(std::ostream& os, const TabChainCase& c) {
+    return os << c.name;
+}
+
+class TabChainTest : public KeyboardTest, public ::testing::WithParamInterface<TabChainCase> {};
+
+TEST_P(TabChainTest, TabAndShiftTabGoRoundInReadingOrder) {
+    const TabChainCase& c = GetParam();
+    if (c.everyControlShown) {
+        ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    } else {
+        Click(Control(main(), "VrDemoButton1"));
+    }
+    QWidget& window = WindowOf(simulator_, c.window);
+    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(TabTo(window, c.chain.front()));
+
+    std::vector<std::string> expected(c.chain.begin(), c.chain.end());
+    expected.push_back(c.chain.front());
+    std::vector<std::string> forward{FocusIn(window)};
+    for (std::size_t press = 1; press < expected.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.push_back(FocusIn(window));
+    }
+    EXPECT_EQ(forward, expected);
+
+    std::vector<std::string> backward{FocusIn(window)};
+    for (std::size_t press = 1; press < expected.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward.push_back(FocusIn(window));
+    }
+    EXPECT_EQ(backward, std::vector<std::string>(expected.rbegin(), expected.rend()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabChainTest,
+    ::testing::Values(
+        // Hidden controls are left out: no set-point, no "Stop".
+        TabChainCase{"MainAtStart",
+                     Window::Main,
+                     false,
+                     {"VrBitmapImage1", "VrPowerButton1", "VrDemoButton5", "VrDemoButton2",
+                      "VrDemoButton1", "VrDemoButton3"}},
+        TabChainCase{"MainWithEveryControl", Window::Main, true, kMainChain},
+        TabChainCase{
+            "OptionsAtStart",
+            Window::Options,
+            false,
+            {"RadioGroup1Item0", "Label4", "Label19", "Label6", "Label8", "Label10", "Label17",
+             "Label14", "RadioButton1", "Label15", "VrSwitch1", "XiButton1", "CheckBox1"}},
+        TabChainCase{"OptionsWithEveryControl", Window::Options, true, kOptionsChain},
+        TabChainCase{"Graph", Window::Graph, true, kGraphChain}),
+    testing::CaseName());
+
+// ---- Each key on the focused control
+
+struct KeyCase {
+    const char* name;
+    Window window;
+    const char* control;
+    Qt::Key key;
+    std::function<void(Simulator&)> prepare;  // with the mouse, before the key; may be empty
+    std::function<void(Simulator&)> expect;
+    std::size_t inputBoxes = 0;  // how many input boxes the key must open
+};
+
+std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
+    return os << c.name;
+}
+
+void ExpectHeaterOn(Simulator& s) {
+    EXPECT_TRUE(Control<PowerButton>(s.Main(), "VrPowerButton1").isActive());
+    EXPECT_EQ(s.State().HeaterEnabled, 1.0);
+}
+
+void ExpectWindowOpened(Simulator& s) {
+    EXPECT_EQ(s.State().WindowPosition, 1);
+    EXPECT_EQ(Control<PictureSwitcher>(s.Main(), "VrBitmapImage1").index(), 1);
+}
+
+void ClickSimulate(Simulator& s) {
+    Click(Control(s.Main(), "VrDemoButton5"));
+}
+
+void ExpectTimerStopped(Simulator& s) {
+    EXPECT_FALSE(s.Main().IsTimerEnabled());
+}
+
+void ExpectOptionsHidden(Simulator& s) {
+    EXPECT_FALSE(s.Options().isVisible());
+}
+
+void ExpectExteriorTemperatureEntered(Simulator& s) {
+    EXPECT_EQ(s.State().ExteriorTemperature, 5.0);
+    EXPECT_EQ(Control<QLabel>(s.Options(), "Label4").text(), QStringLiteral("5"));
+}
+
+std::vector<KeyCase> KeyCases() {
+    return {
+        {"PowerButtonSpace", Window::Main, "VrPowerButton1", Qt::Key_Space, {}, ExpectHeaterOn},
+        {"PowerButtonReturn", Window::Main, "VrPowerButton1", Qt::Key_Return, {}, ExpectHeaterOn},
+        {"PowerButtonEnter", Window::Main, "VrPowerButton1", Qt::Key_Enter, {}, ExpectHeaterOn},
+        {"WindowPictureSpace",
+         Window::Main,
+         "VrBitmapImage1",
+         Qt::Key_Space,
+         {},
+         ExpectWindowOpened},
+        {"WindowPictureReturn",
+         Window::Main,
+         "VrBitmapImage1",
+         Qt::Key_Return,
+         {},
+         ExpectWindowOpened},
+        {"WindowPictureEnter",
+         Window::Main,
+         "VrBitmapImage1",
+         Qt::Key_Enter,
+         {},
+         ExpectWindowOpened},
+        {"SimulateReturn",
+         Window::Main,
+         "VrDemoButton5",
+         Qt::Key_Return,
+         {},
+         [](Simulator& s) {
+             EXPECT_TRUE(s.State().SimulationRunning);
+             EXPECT_TRUE(s.Main().IsTimerEnabled());
+         }},
+        {"StopSpace", Window::Main, "Button1", Qt::Key_Space, ClickSimulate, ExpectTimerStopped},
+        {"StopReturn", Window::Main, "Button1", Qt::Key_Return, ClickSimulate, ExpectTimerStopped},
+        {"StopEnter", Window::Main, "Button1", Qt::Key_Enter, ClickSimulate, ExpectTimerStopped},
+        {"ResetEnter", Window::Main, "VrDemoButton2", Qt::Key_Enter,
+         [](Simulator& s) {
+             ClickSimulate(s);
+             ASSERT_TRUE(Tick(s));
+             ASSERT_GT(s.State().ElapsedTime, 0.0);
+         },
+         [](Simulator& s) {
+             EXPECT_EQ(s.State().ElapsedTime, 0.0);
+             EXPECT_EQ(Control<QLabel>(s.Main(), "Label5").text(), QStringLiteral("0"));
+         }},
+        {"OptionsSpace", Window::Main, "VrDemoButton1", Qt::Key_Space,
+         [](Simulator& s) { Click(Control(s.Options(), "XiButton1")); },
+         [](Simulator& s) { EXPECT_TRUE(s.Options().isVisible()); }},
+        {"QuitReturn",
+         Window::Main,
+         "VrDemoButton3",
+         Qt::Key_Return,
+         {},
+         [](Simulator& s) { EXPECT_FALSE(s.Main().isVisible()); }},
+        {"SetPointUp",
+         Window::Main,
+         "VrTrackBar1",
+         Qt::Key_Up,
+         {},
+         [](Simulator& s) {
+             EXPECT_EQ(s.State().SetPoint, 21.0);
+             EXPECT_EQ(Control<SevenSegmentDisplay>(s.Main(), "VrNum1").value(), 21);
+         }},
+        {"SetPointDown",
+         Window::Main,
+         "VrTrackBar1",
+         Qt::Key_Down,
+         {},
+         [](Simulator& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
+        {"ModeUp",
+         Window::Options,
+         "RadioGroup1Item2",
+         Qt::Key_Up,
+         {},
+         [](Simulator& s) {
+             EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioGroup1Item1").isChecked());
+             EXPECT_EQ(s.State().ControlMode, kBimetal);
+             EXPECT_FALSE(Control(s.Options(), "VrSlider1").isVisible());
+         }},
+        {"GainUp",
+         Window::Options,
+         "VrSlider1",
+         Qt::Key_Up,
+         {},
+         [](Simulator& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
+        {"GainDown",
+         Window::Options,
+         "VrSlider1",
+         Qt::Key_Down,
+         {},
+         [](Simulator& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
+        {"LoopSpace",
+         Window::Options,
+         "CheckBox2",
+         Qt::Key_Space,
+         {},
+         [](Simulator& s) {
+             EXPECT_FALSE(s.State().LoopClosed);
+             EXPECT_FALSE(Control(s.Main(), "VrNum1").isVisible());
+         }},
+        {"RunModeLeft",
+         Window::Options,
+         "RadioButton2",
+         Qt::Key_Left,
+         {},
+         [](Simulator& s) {
+             EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioButton1").isChecked());
+             EXPECT_FALSE(Control(s.Main(), "Button1").isVisible());
+         }},
+        {"PaceLeft",
+         Window::Options,
+         "VrSwitch1",
+         Qt::Key_Left,
+         {},
+         [](Simulator& s) { EXPECT_EQ(s.Main().TimerInterval(), 10); }},
+        {"PaceRight",
+         Window::Options,
+         "VrSwitch1",
+         Qt::Key_Right,
+         {},
+         [](Simulator& s) { EXPECT_EQ(s.Main().TimerInterval(), 1000); }},
+        {"ValueBoxReturn",
+         Window::Options,
+         "Label4",
+         Qt::Key_Return,
+         {},
+         ExpectExteriorTemperatureEntered,
+         1},
+        {"ValueBoxEnter",
+         Window::Options,
+         "Label4",
+         Qt::Key_Enter,
+         {},
+         ExpectExteriorTemperatureEntered,
+         1},
+        {"ValueBoxSpace",
+         Window::Options,
+         "Label4",
+         Qt::Key_Space,
+         {},
+         ExpectExteriorTemperatureEntered,
+         1},
+        {"ValueBoxOtherKey",
+         Window::Options,
+         "Label4",
+         Qt::Key_A,
+         {},
+         [](Simulator& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
+        {"EscapeOnValueBox", Window::Options, "Label17", Qt::Key_Escape, {}, ExpectOptionsHidden},
+        {"EscapeOnSlider", Window::Options, "VrSlider1", Qt::Key_Escape, {}, ExpectOptionsHidden},
+        {"CloseSpace", Window::Options, "XiButton1", Qt::Key_Space, {}, ExpectOptionsHidden},
+        {"GraphsSpace",
+         Window::Options,
+         "CheckBox1",
+         Qt::Key_Space,
+         {},
+         [](Simulator& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
+        {"CurveBoxSpace",
+         Window::Graph,
+         "CheckBox2",
+         Qt::Key_Space,
+         {},
+         [](Simulator& s) { EXPECT_TRUE(Control<QCheckBox>(s.Graph(), "CheckBox2").isChecked()); }},
+        {"CopyPointsReturn", Window::Graph, "XiButton2", Qt::Key_Return,
+         [](Simulator& s) {
+             ClickSimulate(s);
+             ASSERT_TRUE(Tick(s));
+             QGuiApplication::clipboard()->clear();
+         },
+         [](Simulator& s) {
+             EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                       QString::fromStdString(PointTable(s.State())));
+         }},
+    };
+}
+
+class KeyTest : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, TheKeyActsOnTheFocusedControl) {
+    const KeyCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    if (c.prepare) {
+        ASSERT_NO_FATAL_FAILURE(c.prepare(simulator_));
+    }
+    QWidget& window = WindowOf(simulator_, c.window);
+    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(TabTo(window, c.control));
+    ModalAnswerer answers({QStringLiteral("5")});
+    ASSERT_TRUE(Press(window, c.key));
+    EXPECT_EQ(answers.inputBoxes().size(), c.inputBoxes);
+    c.expect(simulator_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), testing::CaseName());
+
+// ---- A whole experiment
+
+TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
+    ASSERT_TRUE(Activate(main()));
+    ASSERT_TRUE(TabTo(main(), "VrDemoButton1"));
+    ASSERT_TRUE(Press(main(), Qt::Key_Return));
+    ASSERT_TRUE(options().isVisible());
+
+    // The thermostat with a wider hysteresis, and the graphs.
+    ASSERT_TRUE(Activate(options()));
+    ASSERT_TRUE(TabTo(options(), "RadioGroup1Item0"));
+    ASSERT_TRUE(Press(options(), Qt::Key_Down));
+    EXPECT_TRUE(Control<QRadioButton>(options(), "RadioGroup1Item1").isChecked());
+    ASSERT_EQ(state().ControlMode, kBimetal);
+    ASSERT_TRUE(TabTo(options(), "Label2"));
+    {
+        ModalAnswerer answers({QStringLiteral("0.5")});
+        ASSERT_TRUE(Press(options(), Qt::Key_Enter));
+        ASSERT_EQ(answers.inputBoxes().size(), 1U);
+    }
+    EXPECT_EQ(state().Hysteresis, 0.5);
+    // The window system gives the activation back to the window the box came from.
+    ASSERT_TRUE(Activate(options()));
+    ASSERT_TRUE(TabTo(options(), "CheckBox1"));
+    ASSERT_TRUE(Press(options(), Qt::Key_Space));
+    ASSERT_TRUE(graph().isVisible());
+
+    // Heater on, set-point up, a run at the 100 ms pace.
+    ASSERT_TRUE(Activate(main()));
+    ASSERT_TRUE(TabTo(main(), "VrPowerButton1"));
+    ASSERT_TRUE(Press(main(), Qt::Key_Space));
+    EXPECT_EQ(state().HeaterEnabled, 1.0);
+    ASSERT_TRUE(TabTo(main(), "VrTrackBar1"));
+    ASSERT_TRUE(Press(main(), Qt::Key_Up));
+    ASSERT_TRUE(Press(main(), Qt::Key_Up));
+    EXPECT_EQ(state().SetPoint, 22.0);
+    EXPECT_EQ(Control<SevenSegmentDisplay>(main(), "VrNum1").value(), 22);
+    ASSERT_TRUE(TabTo(main(), "VrDemoButton5"));
+    ASSERT_TRUE(Press(main(), Qt::Key_Return));
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_TRUE(Tick(simulator_));
+    }
+    EXPECT_EQ(Control<QLabel>(main(), "Label5").text(), QStringLiteral("50"));
+    EXPECT_GT(state().InteriorTemperature, 16.0);
+    EXPECT_GT(state().HeaterPower, 0.0);
+
+    // The room's window opened half-way through the run.
+    ASSERT_TRUE(TabTo(main(), "VrBitmapImage1"));
+    ASSERT_TRUE(Press(main(), Qt::Key_Space));
+    EXPECT_EQ(state().WindowPosition, 1);
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_TRUE(Tick(simulator_));
+    }
+    EXPECT_EQ(state().SampleCount, 10);
+    EXPECT_FALSE(Control<GraphImage>(graph(), "Image").image().isNull());
+
+    // The points to the clipboard: a table of ten filled lines ending at 100 s.
+    ASSERT_TRUE(Activate(graph()));
+    ASSERT_TRUE(TabTo(graph(), "XiButton2"));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(Press(graph(), Qt::Key_Space));
+    const QString points = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(points, QString::fromStdString(PointTable(state())));
+    EXPECT_TRUE(points.contains(QStringLiteral("\r\n100\t"))) << points.left(400).toStdString();
+
+    // Escape closes the options from the value box last used.
+    ASSERT_TRUE(Activate(options()));
+    ASSERT_TRUE(TabTo(options(), "Label2"));
+    ASSERT_TRUE(Press(options(), Qt::Key_Escape));
+    EXPECT_FALSE(options().isVisible());
+    EXPECT_TRUE(graph().isVisible());
+}
+
+// ---- The focus shown
+
+struct FocusCase {
+    std::string name;
+    Window window;
+    const char* control;
+};
+
+std::ostream& operator<<(std::ostream& os, const FocusCase& c) {
+    return os << c.name;
+}
+
+std::vector<FocusCase> FocusCases() {
+    std::vector<FocusCase> cases;
+    const auto add = [&cases](const char* prefix, Window window,
+                              const std::vector<const char*>& controls) {
+        for (const char* control : controls) {
+            cases.push_back({std::string(prefix) + control, window, control});
+        }
+    };
+    add("Main_", Window::Main, kMainChain);
+    add("Options_", Window::Options, kOptionsChain);
+    add("Graph_", Window::Graph, kGraphChain);
+    return cases;
+}
+
+class FocusShownTest : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusShownTest, TheFocusedControlLooksDifferent) {
+    const FocusCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    QWidget& window = WindowOf(simulator_, c.window);
+    QWidget& control = Control(window, c.control);
+    // Reached with Tab, even when a click has already put the focus there: some styles show the
+    // focus only once the keyboard has moved it.
+    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(Press(window, Qt::Key_Tab));
+    ASSERT_TRUE(TabTo(window, c.control));
+    const QImage focused = control.grab().toImage();
+    ASSERT_TRUE(Press(window, Qt::Key_Tab));
+    ASSERT_FALSE(control.hasFocus());
+    EXPECT_NE(control.grab().toImage(), focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, FocusShownTest, ::testing::ValuesIn(FocusCases()),
+                         testing::CaseName());
+
+// ---- The graph's context menu
+
+// Chooses "Copier le graphique" in the graph's menu as soon as it opens, with the mouse, and
+// records what the menu offered.
+class GraphMenuAnswerer {
+  public:
+    GraphMenuAnswerer() {
+        poll_.setInterval(0);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+        poll_.start();
+    }
+
+    int menusSeen() const { return menusSeen_; }
+    const QStringList& offered() const { return offered_; }
+
+  private:
+    void Answer() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        ++menusSeen_;
+        offered_.clear();
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered_ << action->text();
+            if (action->text() == QStringLiteral("Copier le graphique")) {
+                copy = action;
+            }
+        }
+        if (menu->objectName() != QStringLiteral("GraphMenu") || copy == nullptr) {
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    }
+
+    int menusSeen_ = 0;
+    QStringList offered_;
+    QTimer poll_;
+};
+
+struct MenuCase {
+    const char* name;
+    std::function<void(QWidget& graph, GraphImage& image)> open;
+};
+
+std::ostream& operator<<(std::ostream& os, const MenuCase& c) {
+    return os << c.name;
+}
+
+class GraphMenuTest : public KeyboardTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    Click(Control(main(), "VrDemoButton5"));
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(Tick(simulator_));
+    }
+    // Dragged larger by its frame: the graph follows the window.
+    graph().resize(560, 380);
+    auto& image = Control<GraphImage>(graph(), "Image");
+    ASSERT_EQ(image.image().size(), QSize(520, 280));
+    ASSERT_TRUE(Activate(graph()));
+    QGuiApplication::clipboard()->clear();
+
+    GraphMenuAnswerer answerer;
+    GetParam().open(graph(), image);
+    EXPECT_EQ(answerer.menusSeen(), 1);
+    EXPECT_EQ(answerer.offered(), QStringList{QStringLiteral("Copier le graphique")});
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(520, 280));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              image.image().convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GraphMenuTest,
+    ::testing::Values(
+        // Through the window, as the window system delivers it: Qt makes the context menu event.
+        MenuCase{"RightClick",
+                 [](QWidget& graph, GraphImage& image) {
+                     QTest::mouseClick(graph.windowHandle(), Qt::RightButton, {},
+                                       image.mapTo(&graph, image.rect().center()));
+                 }},
+        // The Menu key on the focused graph; the window system turns the key into this event.
+        MenuCase{"MenuKey",
+                 [](QWidget& graph, GraphImage& /*image*/) {
+                     ASSERT_TRUE(TabTo(graph, "Image"));
+                     QWidget* focus = QApplication::focusWidget();
+                     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
+                                               focus->mapToGlobal(QPoint()));
+                     QApplication::sendEvent(focus, &menuKey);
+                 }}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace caloriva

@@ -19,4 +19,4 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_supp
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # The toolkit's notices about the headless platform are not the run's business.
-"$program" "$steps" 10000 2> >(grep -v "does not support" >&2)
+"$program" "$steps" 10000 2> >(grep --line-buffered -v "does not support" >&2)

@@ -83,6 +83,21 @@ class ModalAnswerer {
     QTimer poll_;
 };
 
+// The three windows, for tables of cases that name a control by window and name.
+enum class Window { Main, Options, Graph };
+
+inline QWidget& WindowOf(Simulator& simulator, Window window) {
+    switch (window) {
+        case Window::Main:
+            return simulator.Main();
+        case Window::Options:
+            return simulator.Options();
+        case Window::Graph:
+            break;
+    }
+    return simulator.Graph();
+}
+
 // A fresh program with its main window shown, as at start-up.
 class SimulatorTest : public ::testing::Test {
   protected:

@@ -26,20 +26,8 @@ using testing::Click;
 using testing::Control;
 using testing::ModalAnswerer;
 using testing::Tick;
-
-enum class Window { Main, Options, Graph };
-
-QWidget& WindowOf(Simulator& simulator, Window window) {
-    switch (window) {
-        case Window::Main:
-            return simulator.Main();
-        case Window::Options:
-            return simulator.Options();
-        case Window::Graph:
-            break;
-    }
-    return simulator.Graph();
-}
+using testing::Window;
+using testing::WindowOf;
 
 QAccessibleInterface& Accessible(QWidget& widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);

@@ -35,20 +35,8 @@ using testing::Click;
 using testing::Control;
 using testing::ModalAnswerer;
 using testing::Tick;
-
-enum class Window { Main, Options, Graph };
-
-QWidget& WindowOf(Simulator& simulator, Window window) {
-    switch (window) {
-        case Window::Main:
-            return simulator.Main();
-        case Window::Options:
-            return simulator.Options();
-        case Window::Graph:
-            break;
-    }
-    return simulator.Graph();
-}
+using testing::Window;
+using testing::WindowOf;
 
 // The Tab chains with every optional control on show (see ShowEveryControl): of each group of
 // exclusive radio buttons only the checked one is on the chain, the arrows move between them.

@@ -210,7 +210,7 @@ void ClickSimulate(Simulator& s) {
 }
 
 void ExpectTimerStopped(Simulator& s) {
-    EXPECT_FALSE(s.Main().IsTimerEnabled());
+    EXPECT_FALSE(testing::Timer(s).isActive());
 }
 
 void ExpectOptionsHidden(Simulator& s) {
@@ -252,7 +252,7 @@ std::vector<KeyCase> KeyCases() {
          {},
          [](Simulator& s) {
              EXPECT_TRUE(s.State().SimulationRunning);
-             EXPECT_TRUE(s.Main().IsTimerEnabled());
+             EXPECT_TRUE(testing::Timer(s).isActive());
          }},
         {"StopSpace", Window::Main, "Button1", Qt::Key_Space, ClickSimulate, ExpectTimerStopped},
         {"StopReturn", Window::Main, "Button1", Qt::Key_Return, ClickSimulate, ExpectTimerStopped},
@@ -336,13 +336,13 @@ std::vector<KeyCase> KeyCases() {
          "VrSwitch1",
          Qt::Key_Left,
          {},
-         [](Simulator& s) { EXPECT_EQ(s.Main().TimerInterval(), 10); }},
+         [](Simulator& s) { EXPECT_EQ(testing::Timer(s).interval(), 10); }},
         {"PaceRight",
          Window::Options,
          "VrSwitch1",
          Qt::Key_Right,
          {},
-         [](Simulator& s) { EXPECT_EQ(s.Main().TimerInterval(), 1000); }},
+         [](Simulator& s) { EXPECT_EQ(testing::Timer(s).interval(), 1000); }},
         {"ValueBoxReturn",
          Window::Options,
          "Label4",

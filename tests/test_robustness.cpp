@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "engine/rounding.h"
 #include "engine/simulation_state.h"
 #include "tests/simulator_test_support.h"
 #include "ui/graph_image.h"
@@ -66,7 +67,7 @@ const Entry kEntries[] = {
      [](const SimulationState& s) { return DisplayText(s.ThermalResistance); }},
     {"Label17", [](const SimulationState& s) { return s.PerturbationStrength; },
      [](const SimulationState& s) {
-         return DisplayText(std::nearbyint(s.PerturbationStrength * 100));
+         return DisplayText(RoundHalfEven(s.PerturbationStrength * 100));
      }},
     {"Label14", [](const SimulationState& s) { return s.TimeStep; },
      [](const SimulationState& s) { return DisplayText(s.TimeStep); }},

@@ -24,8 +24,6 @@ class GraphWindow : public QWidget {
     void Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum);
     // Replaces the clipboard's content with the point table.
     void CopyPoints() const;
-    // Replaces the clipboard's content with the graph as a picture, as it is shown.
-    void CopyGraph() const;
 
   signals:
     // The window has a new size; the graph is out of date.
@@ -37,6 +35,8 @@ class GraphWindow : public QWidget {
 
   private:
     CurveChoices Choices() const;
+    // Replaces the clipboard's content with the graph as a picture, as it is shown.
+    void CopyGraph() const;
     // Tells screen readers the latest recorded point, the graph's right-hand end.
     void DescribeLatestPoint();
 

@@ -197,10 +197,6 @@ void MainWindow::ConnectWindows(OptionsWindow& options, GraphWindow& graph) {
     connect(graph_, &GraphWindow::Resized, this, &MainWindow::RedrawGraph);
 }
 
-bool MainWindow::IsTimerEnabled() const {
-    return timer_->isActive();
-}
-
 void MainWindow::EnableTimer() {
     // Starting an active timer would restart its period: an enabled timer goes on unchanged.
     if (!timer_->isActive()) {
@@ -210,10 +206,6 @@ void MainWindow::EnableTimer() {
 
 void MainWindow::DisableTimer() {
     timer_->stop();
-}
-
-int MainWindow::TimerInterval() const {
-    return timer_->interval();
 }
 
 void MainWindow::SetTimerInterval(int milliseconds) {

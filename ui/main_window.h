@@ -37,10 +37,8 @@ class MainWindow : public QWidget {
     void ConnectWindows(OptionsWindow& options, GraphWindow& graph);
 
     // What the options window drives here.
-    bool IsTimerEnabled() const;
     void EnableTimer();
     void DisableTimer();
-    int TimerInterval() const;
     void SetTimerInterval(int milliseconds);
     void SetStopButtonVisible(bool visible);
     void SetTrackBarVisible(bool visible);

@@ -27,7 +27,7 @@ caloriva::SimulationState FullHistory() {
 
 void BM_DrawCurves(benchmark::State& bench) {
     const caloriva::SimulationState state = FullHistory();
-    caloriva::param style = caloriva::DefaultAxisStyle();
+    caloriva::AxisStyle style = caloriva::DefaultAxisStyle();
     caloriva::PictureHolder picture;
     const caloriva::CurveChoices all{true, true, true, true};
     const auto width = static_cast<std::int32_t>(bench.range(0));

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 
-#include "ui/simulator.h"
+#include "ui/program.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -25,36 +25,36 @@ constexpr int kStepsBeforeTiming = 1100;
 // Brings the program to a full, scrolling history and returns the step timer, running. The
 // slowest pace is chosen so that the real timer never adds a step of its own while the
 // benchmark delivers the ticks.
-QTimer& StartFullRun(caloriva::Simulator& simulator, QSize graphWindowSize) {
-    simulator.Main().show();
-    caloriva::bench::PrepareRegulatedRun(simulator);
-    simulator.Graph().resize(graphWindowSize);
-    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(simulator.Options(), "VrSwitch1"),
+QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
+    program.Main().show();
+    caloriva::bench::PrepareRegulatedRun(program);
+    program.Graph().resize(graphWindowSize);
+    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(program.Options(), "VrSwitch1"),
                              caloriva::SlideSwitch::kPositionCount - 1);
     // The history is filled by the engine alone: a thousand ticks through the windows would
     // repeat the cost being measured for nothing. The window is opened now and then, so the
     // perturbation curve has steps too.
-    caloriva::SimulationState& state = simulator.State();
-    auto& windowPicture = Control(simulator.Main(), "VrBitmapImage1");
+    caloriva::SimulationState& state = program.State();
+    auto& windowPicture = Control(program.Main(), "VrBitmapImage1");
     for (int step = 0; step < kStepsBeforeTiming; ++step) {
         if (step % 150 == 0) {
             caloriva::bench::Click(windowPicture);
         }
         state.InteriorTemperature = caloriva::StepSimulation(state, state.SetPoint);
     }
-    caloriva::bench::Click(Control(simulator.Main(), "VrDemoButton5"));
+    caloriva::bench::Click(Control(program.Main(), "VrDemoButton5"));
     QApplication::processEvents();
-    return caloriva::testing::Timer(simulator);
+    return caloriva::testing::Timer(program);
 }
 
 void BM_Tick(benchmark::State& bench) {
     const QSize graphSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     // The margins and the buttons above the graph take 40 x 100 pixels of the window.
     const QSize windowSize = graphSize + QSize(40, 100);
-    caloriva::Simulator simulator;
+    caloriva::Program program;
     QTimer* timer = nullptr;
     try {
-        timer = &StartFullRun(simulator, windowSize);
+        timer = &StartFullRun(program, windowSize);
     } catch (const std::exception& failure) {
         bench.SkipWithError(failure.what());
         return;
@@ -63,11 +63,11 @@ void BM_Tick(benchmark::State& bench) {
         bench.SkipWithError("the step timer is not running");
         return;
     }
-    auto& image = Control<caloriva::GraphImage>(simulator.Graph(), "Image");
+    auto& image = Control<caloriva::GraphImage>(program.Graph(), "Image");
     const PaintCounter graphPaints(image);
-    const PaintCounter mainPaints(simulator.Main());
+    const PaintCounter mainPaints(program.Main());
     // The step count stops at the history's length: the clock tells the steps made.
-    const caloriva::SimulationState& state = simulator.State();
+    const caloriva::SimulationState& state = program.State();
     const double startTime = state.ElapsedTime;
 
     for (auto _ : bench) {

@@ -72,10 +72,10 @@ class FirstFrameWatcher : public QObject {
 // Times the steps the program makes on its own timer, and ends the event loop after `steps`.
 class StepWatcher : public QObject {
   public:
-    StepWatcher(caloriva::Simulator& simulator, int steps, int reportEvery)
-        : state_(simulator.State()), steps_(steps), reportEvery_(reportEvery) {
+    StepWatcher(caloriva::Program& program, int steps, int reportEvery)
+        : state_(program.State()), steps_(steps), reportEvery_(reportEvery) {
         // Connected after the main window's own handler, so it sees each step done.
-        connect(&caloriva::testing::Timer(simulator), &QTimer::timeout, this, &StepWatcher::Ticked);
+        connect(&caloriva::testing::Timer(program), &QTimer::timeout, this, &StepWatcher::Ticked);
     }
 
     int Steps() const { return seen_; }
@@ -125,13 +125,13 @@ class StepWatcher : public QObject {
 };
 
 // Sets up the run as the user does, through the options window, then presses "Simuler".
-void StartPacedRun(caloriva::Simulator& simulator) {
-    Click(Control(simulator.Main(), "VrDemoButton1"));
-    caloriva::bench::PrepareRegulatedRun(simulator);
-    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(simulator.Options(), "VrSwitch1"),
+void StartPacedRun(caloriva::Program& program) {
+    Click(Control(program.Main(), "VrDemoButton1"));
+    caloriva::bench::PrepareRegulatedRun(program);
+    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(program.Options(), "VrSwitch1"),
                              kTenMillisecondPace);
-    Click(Control(simulator.Options(), "XiButton1"));
-    Click(Control(simulator.Main(), "VrDemoButton5"));
+    Click(Control(program.Options(), "XiButton1"));
+    Click(Control(program.Main(), "VrDemoButton5"));
 }
 
 double PeakResidentMegabytes() {
@@ -180,7 +180,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     caloriva::PrepareApplication(application);
-    caloriva::Simulator simulator;
+    caloriva::Program program;
 
     bool shown = false;
     std::optional<double> launchMs;
@@ -188,7 +188,7 @@ int main(int argc, char* argv[]) {
     std::optional<StepWatcher> watcher;
     std::optional<PaintCounter> graphPaints;
     bool failed = false;
-    const FirstFrameWatcher firstFrame(simulator.Main(), [&] {
+    const FirstFrameWatcher firstFrame(program.Main(), [&] {
         shown = true;
         launchMs = caloriva::bench::MillisecondsSinceProcessStart();
         launchFromMainMs = static_cast<double>(sinceMain.nsecsElapsed()) / 1e6;
@@ -197,9 +197,9 @@ int main(int argc, char* argv[]) {
             return;
         }
         try {
-            graphPaints.emplace(Control(simulator.Graph(), "Image"));
-            watcher.emplace(simulator, steps, reportEvery);
-            StartPacedRun(simulator);
+            graphPaints.emplace(Control(program.Graph(), "Image"));
+            watcher.emplace(program, steps, reportEvery);
+            StartPacedRun(program);
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "%s\n", failure.what());
             failed = true;
@@ -213,7 +213,7 @@ int main(int argc, char* argv[]) {
         QApplication::quit();
     });
 
-    simulator.Main().show();
+    program.Main().show();
     QApplication::exec();
     if (failed || !shown) {
         return 1;

@@ -15,7 +15,7 @@
 
 #include "tests/user_actions.h"
 #include "ui/instruments/slide_switch.h"
-#include "ui/simulator.h"
+#include "ui/program.h"
 
 namespace caloriva::bench {
 
@@ -51,9 +51,9 @@ inline void SetPace(SlideSwitch& paceSwitch, int position) {
 // The graphs shown with their four curves, the thermostat regulating with the heater on, a
 // thousand-step history that scrolls on for ever, all set through the windows; only the step
 // count, which the options accept below 1000 only, is set in the state. Nothing runs yet.
-inline void PrepareRegulatedRun(Simulator& simulator) {
-    OptionsWindow& options = simulator.Options();
-    GraphWindow& graph = simulator.Graph();
+inline void PrepareRegulatedRun(Program& program) {
+    OptionsWindow& options = program.Options();
+    GraphWindow& graph = program.Graph();
     TickBox(Control<QAbstractButton>(options, "CheckBox1"));
     for (const char* curve : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
         TickBox(Control<QAbstractButton>(graph, curve));
@@ -61,20 +61,20 @@ inline void PrepareRegulatedRun(Simulator& simulator) {
     // Bimetal: the heater switches at the set-point, so every curve keeps moving.
     ClickIndicator(Control<QAbstractButton>(options, "RadioGroup1Item1"));
     ClickIndicator(Control<QAbstractButton>(options, "RadioButton2"));
-    Click(Control(simulator.Main(), "VrPowerButton1"));
+    Click(Control(program.Main(), "VrPowerButton1"));
     if (!graph.isVisible()) {
         throw std::runtime_error("the graph window is not shown");
     }
-    if (simulator.State().ControlMode != kBimetal) {
+    if (program.State().ControlMode != kBimetal) {
         throw std::runtime_error("the thermostat mode was not taken");
     }
-    if (simulator.State().HeaterEnabled != 1.0) {
+    if (program.State().HeaterEnabled != 1.0) {
         throw std::runtime_error("the heater is not on");
     }
     if (!Control<QAbstractButton>(options, "RadioButton2").isChecked()) {
         throw std::runtime_error("the continuous run was not chosen");
     }
-    simulator.State().CalculationCount = SampleHistory::kSlotCount;
+    program.State().CalculationCount = SampleHistory::kSlotCount;
 }
 
 }  // namespace caloriva::bench

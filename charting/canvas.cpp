@@ -28,7 +28,7 @@ constexpr QRgb kOpaque = 0xff000000u;
 QFont LabelFont(const QString& name, std::int32_t points) {
     QFont font(name);
     font.setPixelSize(PointsToPixels(points));
-    // Plain raster glyphs: a label pixel is either the text colour or the background.
+    // Plain raster glyphs: a label pixel is either the text color or the background.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

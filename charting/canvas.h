@@ -33,7 +33,7 @@ class Canvas {
     const QImage& Image() const { return image_; }
 
     void SetBrushColor(QRgb color) { brushColor_ = color; }
-    // Fills left..right-1 × top..bottom-1 with the brush colour.
+    // Fills left..right-1 × top..bottom-1 with the brush color.
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
     void SetPenColor(QRgb color) { penColor_ = color; }
@@ -45,7 +45,7 @@ class Canvas {
 
     void SetFont(const QString& name, std::int32_t points, QRgb color);
     void SetFontColor(QRgb color) { fontColor_ = color; }
-    // Writes text with its top-left corner at (x, y) on a box of the brush colour as large as
+    // Writes text with its top-left corner at (x, y) on a box of the brush color as large as
     // TextWidth × TextHeight.
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
     std::int32_t TextWidth(const QString& text) const;

@@ -63,7 +63,8 @@ std::int32_t TitleRow(std::int32_t height, double totalTime) {
 
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
-                const SimulationState& state, param& axisStyle) {
+                const SimulationState& state, const AxisStyle& style) {
+    AxisStyle axisStyle = style;  // recoloured for each axis
     const std::int32_t w = std::max(width, kMinimumGraphSize);
     const std::int32_t h = std::max(height, kMinimumGraphSize);
     Canvas bitmap(w, h);

@@ -1,11 +1,11 @@
 // The graph of the recorded history: time axis, title, and the chosen quantities drawn as
-// coloured curves with their own value axes, rebuilt from scratch at every redraw.
+// colored curves with their own value axes, rebuilt from scratch at every redraw.
 #pragma once
 
 #include <cstdint>
 
+#include "charting/axes.h"
 #include "charting/canvas.h"
-#include "charting/fongraph.h"
 #include "engine/simulation_state.h"
 
 namespace caloriva {
@@ -29,9 +29,9 @@ std::int32_t TitleRow(std::int32_t height, double totalTime);
 
 // Draws the history of state on a new width × height image (at least 100 × 100) and hands a
 // copy to picture, also when drawing fails part-way. The set-point's line ends are placed on
-// the gauge range; axisStyle is recoloured for each axis and keeps the last axis colour.
+// the gauge range; axisStyle is recolored for each axis and keeps the last axis color.
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
-                const SimulationState& state, param& axisStyle);
+                const SimulationState& state, const AxisStyle& style);
 
 }  // namespace caloriva

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 
 namespace caloriva {
 namespace {

@@ -168,15 +168,15 @@ inline QImage RenderAt(QWidget& widget, qreal devicePixelRatio) {
     return image;
 }
 
-// Every colour that occurs in the image. Blurred edges show up as colours of their own.
-inline QSet<QRgb> ColoursOf(const QImage& image) {
-    QSet<QRgb> colours;
+// Every color that occurs in the image. Blurred edges show up as colors of their own.
+inline QSet<QRgb> ColorsOf(const QImage& image) {
+    QSet<QRgb> colors;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y));
+            colors.insert(image.pixel(x, y));
         }
     }
-    return colours;
+    return colors;
 }
 
 }  // namespace caloriva::testing

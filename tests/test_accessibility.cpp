@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/window_look.h"
@@ -158,7 +158,7 @@ class ControlAccessibilityTest : public AccessibilityTest,
 TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
     const ControlCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    QWidget& control = Control(WindowOf(simulator_, c.window), c.control);
+    QWidget& control = Control(WindowOf(program_, c.window), c.control);
     ASSERT_TRUE(control.isVisible());
     QAccessibleInterface& accessible = Accessible(control);
     EXPECT_EQ(accessible.text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
@@ -179,7 +179,7 @@ TEST_F(AccessibilityTest, EveryFocusableControlAndEveryReadOutIsInTheTable) {
                 listed.insert(QString::fromUtf8(c.control));
             }
         }
-        QWidget& shown = WindowOf(simulator_, window);
+        QWidget& shown = WindowOf(program_, window);
         for (QWidget* widget : shown.findChildren<QWidget*>()) {
             const bool focusable = widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
             const bool readOut = !Accessible(*widget).text(QAccessible::Description).isEmpty();
@@ -211,7 +211,7 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
     auto& meter = Control<NeedleMeter>(main(), "VrMeter1");
     QString previousTemperature = Description(temperature);
     for (int step = 1; step <= 3; ++step) {
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
         const QString seconds = QString::number(step * 10);
         EXPECT_EQ(time.text(), seconds);
         EXPECT_EQ(Description(time), seconds + QStringLiteral(" s"));
@@ -235,7 +235,7 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
 
 struct ChangeCase {
     const char* name;
-    std::function<void(Simulator&)> act;
+    std::function<void(Program&)> act;
     Window window;
     const char* control;
     const char* accessibleName;
@@ -246,7 +246,7 @@ std::ostream& operator<<(std::ostream& os, const ChangeCase& c) {
     return os << c.name;
 }
 
-void OpenOptions(Simulator& s) {
+void OpenOptions(Program& s) {
     Click(Control(s.Main(), "VrDemoButton1"));
 }
 
@@ -255,8 +255,8 @@ class ChangeAccessibilityTest : public AccessibilityTest,
 
 TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
     const ChangeCase& c = GetParam();
-    c.act(simulator_);
-    QWidget& control = Control(WindowOf(simulator_, c.window), c.control);
+    c.act(program_);
+    QWidget& control = Control(WindowOf(program_, c.window), c.control);
     EXPECT_EQ(Accessible(control).text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
     EXPECT_EQ(SpokenValue(control), QString::fromUtf8(c.value));
 }
@@ -264,21 +264,21 @@ TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeAccessibilityTest,
     ::testing::Values(
-        ChangeCase{"WindowOpened", [](Simulator& s) { Click(Control(s.Main(), "VrBitmapImage1")); },
+        ChangeCase{"WindowOpened", [](Program& s) { Click(Control(s.Main(), "VrBitmapImage1")); },
                    Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 10 %"},
         ChangeCase{"WindowOpenedTwice",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        Click(Control(s.Main(), "VrBitmapImage1"));
                        Click(Control(s.Main(), "VrBitmapImage1"));
                    },
                    Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 35 %"},
-        ChangeCase{"HeaterOn", [](Simulator& s) { Click(Control(s.Main(), "VrPowerButton1")); },
+        ChangeCase{"HeaterOn", [](Program& s) { Click(Control(s.Main(), "VrPowerButton1")); },
                    Window::Main, "VrPowerButton1", "Mise en chauffe", "allum\u00e9"},
         ChangeCase{"LampWithTheHeater",
-                   [](Simulator& s) { Click(Control(s.Main(), "VrPowerButton1")); }, Window::Main,
+                   [](Program& s) { Click(Control(s.Main(), "VrPowerButton1")); }, Window::Main,
                    "VrUserLed1", "Chauffe", "allum\u00e9"},
         ChangeCase{"ResetAfterARun",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        Click(Control(s.Main(), "VrPowerButton1"));
                        Click(Control(s.Main(), "VrDemoButton5"));
                        ASSERT_TRUE(Tick(s));
@@ -286,47 +286,47 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Window::Main, "Label5", "Temps \u00e9coul\u00e9", "0 s"},
         ChangeCase{"SetPointRaised",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        Click(Control(s.Options(), "RadioGroup1Item1"));
                        QTest::keyClick(&Control(s.Main(), "VrTrackBar1"), Qt::Key_Up);
                    },
                    Window::Main, "VrNum1", "Consigne affich\u00e9e", "21 \u00b0C"},
         ChangeCase{"ExteriorTemperatureEntered",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        ModalAnswerer answers({QStringLiteral("5")});
                        Click(Control(s.Options(), "Label4"));
                    },
                    Window::Options, "Label4", "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
         ChangeCase{"HysteresisInTheBimetalMode",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        Click(Control(s.Options(), "RadioGroup1Item1"));
                    },
                    Window::Options, "Label2", "Hyst\u00e9r\u00e9sis du thermostat", ".1\u00b0C"},
         ChangeCase{"GainRaised",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        Click(Control(s.Options(), "RadioGroup1Item2"));
                        QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
                    },
                    Window::Options, "VrSlider1", "Gain proportionnel", "5.2"},
         ChangeCase{"GainBoxWithTheSlider",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        Click(Control(s.Options(), "RadioGroup1Item2"));
                        QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
                    },
                    Window::Options, "Label2", "Gain proportionnel", "5.2"},
         ChangeCase{"ManualPace",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Home);
                    },
                    Window::Options, "VrSwitch1", "Cadence des calculs", "manuel"},
         ChangeCase{"FastestPace",
-                   [](Simulator& s) {
+                   [](Program& s) {
                        OpenOptions(s);
                        QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Left);
                    },

@@ -175,7 +175,7 @@ TEST(Canvas, NewCanvasIsWhiteAndTinyOrHugeSizesDrawNothing) {
     EXPECT_TRUE(empty.Image().isNull());
 }
 
-TEST(Canvas, TextSitsOnABoxOfTheBrushColourAtItsTopLeftCorner) {
+TEST(Canvas, TextSitsOnABoxOfTheBrushColorAtItsTopLeftCorner) {
     Canvas canvas = BlackCanvas(80, 40);
     canvas.SetBrushColor(kGreen);
     canvas.SetFont(QStringLiteral("ARIAL"), 8, kRed);
@@ -191,7 +191,7 @@ TEST(Canvas, TextSitsOnABoxOfTheBrushColourAtItsTopLeftCorner) {
             const bool inBox = x >= 10 && x < 10 + width && y >= 5 && y < 5 + height;
             const QRgb pixel = image.pixel(x, y);
             if (inBox) {
-                // Plain raster glyphs: text colour or background, nothing blended.
+                // Plain raster glyphs: text color or background, nothing blended.
                 EXPECT_TRUE(pixel == kRed || pixel == kGreen) << x << "," << y;
                 inked += pixel == kRed;
             } else {

@@ -1,4 +1,4 @@
-// The sand-coloured dialog buttons: face colour at rest, under the mouse and pressed; clicks by
+// The sand-colored dialog buttons: face color at rest, under the mouse and pressed; clicks by
 // mouse and keyboard; the caption kept exactly (two spaces included), centred and not clipped.
 #include "ui/instruments/color_button.h"
 
@@ -21,7 +21,7 @@ constexpr QSize kFermerSize(57, 33);
 constexpr QSize kCopierSize(89, 41);
 const QColor kFace(255, 221, 149);
 const QColor kBorder(128, 86, 0);
-// Pressed and hovered get different colours here so that one cannot pass for the other.
+// Pressed and hovered get different colors here so that one cannot pass for the other.
 const QColor kHoverFace(255, 208, 111);
 const QColor kDownFace(240, 190, 90);
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
                  },
                  kHoverFace},
-        FaceCase{"NewFaceColour", [](ColorButton& b) { b.setFaceColor(QColor(200, 230, 255)); },
+        FaceCase{"NewFaceColor", [](ColorButton& b) { b.setFaceColor(QColor(200, 230, 255)); },
                  QColor(200, 230, 255)}),
     caloriva::testing::CaseName());
 

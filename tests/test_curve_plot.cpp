@@ -1,5 +1,5 @@
 // The graph of the history, checked on the pixels of the default 434 × 186 picture: time axis,
-// title, value axes and curves in their colours and order, and the degenerate time scales.
+// title, value axes and curves in their colors and order, and the degenerate time scales.
 #include "charting/curve_plot.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ constexpr Sample kTypical{0, 20, 600, 20, 28};
 QImage Draw(const SimulationState& state, const CurveChoices& choices, double gaugeMinimum = -5,
             double gaugeMaximum = 40, int width = kWidth, int height = kHeight) {
     PictureHolder picture;
-    param style = DefaultAxisStyle();
+    AxisStyle style = DefaultAxisStyle();
     DrawCurves(picture, width, height, choices, gaugeMinimum, gaugeMaximum, state, style);
     return picture.Image();
 }
@@ -73,7 +73,7 @@ std::vector<int> TimeTicks(const QImage& image) {
     return columns;
 }
 
-// The colour appears nowhere right of the value axes and their labels.
+// The color appears nowhere right of the value axes and their labels.
 bool AbsentFromPlot(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 100; x < image.width(); ++x) {
@@ -145,8 +145,8 @@ struct CurveCase {
 class Curves : public ::testing::TestWithParam<CurveCase> {};
 
 // Points run from column 25 (slot 1) to 429 (slot 200), the last one left unpainted as the end
-// of the last line; each value axis has its graduations in the curve's colour.
-TEST_P(Curves, DrawsTheAxisAndTheCurveInTheirColour) {
+// of the last line; each value axis has its graduations in the curve's color.
+TEST_P(Curves, DrawsTheAxisAndTheCurveInTheirColor) {
     const CurveCase& c = GetParam();
     const QImage image = Draw(Recorded(200, kTypical), c.choices, c.gaugeMinimum, c.gaugeMaximum);
     // The curve crosses the axes right of column 25: read the ticks where there is no curve.
@@ -266,16 +266,6 @@ TEST(CurvePlot, LoweredCalculationCountEndsTheTimeScaleAtItsLastSlot) {
     EXPECT_EQ(TimeTicks(image), (std::vector<int>{15, 257}));
     EXPECT_EQ(image.pixel(428, 79), kRed);
     EXPECT_EQ(image.pixel(429, 79), kBlack);
-}
-
-TEST(CurvePlot, LeavesTheAxisStyleInTheLastAxisColour) {
-    const SimulationState state = Recorded(200, kTypical);
-    PictureHolder picture;
-    param style = DefaultAxisStyle();
-    DrawCurves(picture, kWidth, kHeight, {true, false, false, true}, -5, 40, state, style);
-    EXPECT_EQ(style.Color, kFuchsia);
-    DrawCurves(picture, kWidth, kHeight, {}, -5, 40, state, style);
-    EXPECT_EQ(style.Color, kGrey);
 }
 
 struct TitleCase {

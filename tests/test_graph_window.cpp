@@ -12,7 +12,7 @@
 
 #include "case_name.h"
 #include "charting/point_table.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/graph_image.h"
 
 namespace caloriva {
@@ -22,10 +22,10 @@ using caloriva::testing::Click;
 using caloriva::testing::Control;
 using caloriva::testing::ModalAnswerer;
 
-bool HasColour(const QImage& image, QRgb colour) {
+bool HasColor(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour) {
+            if (image.pixel(x, y) == color) {
                 return true;
             }
         }
@@ -49,7 +49,7 @@ class GraphWindowTest : public caloriva::testing::SimulatorTest {
     void ClickSimulate() { Click(Control(main(), "VrDemoButton5")); }
 
     // One step at the default timer pace, where "Simuler" starts the timer.
-    void Step() { ASSERT_TRUE(caloriva::testing::Tick(simulator_)); }
+    void Step() { ASSERT_TRUE(caloriva::testing::Tick(program_)); }
 
     void CopyPoints() { Click(Control(graph(), "XiButton2")); }
 };
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GraphResize,
 struct CurveBoxCase {
     const char* name;
     const char* box;
-    QRgb colour;
+    QRgb color;
     bool tickedAtStart;
 };
 
@@ -139,7 +139,7 @@ TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     Step();
     Step();
     const QImage before = Picture();
-    ASSERT_EQ(HasColour(before, c.colour), c.tickedAtStart);
+    ASSERT_EQ(HasColor(before, c.color), c.tickedAtStart);
 
     QCheckBox& box = Control<QCheckBox>(graph(), c.box);
     Click(box);
@@ -147,7 +147,7 @@ TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     EXPECT_EQ(Picture(), before);
 
     Step();
-    EXPECT_EQ(HasColour(Picture(), c.colour), !c.tickedAtStart);
+    EXPECT_EQ(HasColor(Picture(), c.color), !c.tickedAtStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(

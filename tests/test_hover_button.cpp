@@ -1,5 +1,5 @@
-// The main window's push buttons: caption font and colour swapped on enter and leave, clicks by
-// mouse and keyboard, size from the caption, and the caption painted in the colour in force.
+// The main window's push buttons: caption font and color swapped on enter and leave, clicks by
+// mouse and keyboard, size from the caption, and the caption painted in the color in force.
 #include "ui/instruments/hover_button.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +115,7 @@ bool IsMaroon(const QColor& c) {
     return c.red() >= 100 && c.red() <= 150 && c.green() < 40 && c.blue() < 40;
 }
 
-TEST_F(HoverButtonTest, CaptionIsPaintedCentredInTheColourInForce) {
+TEST_F(HoverButtonTest, CaptionIsPaintedCentredInTheColorInForce) {
     const QImage resting =
         testing::SaveSnapshot(button, kSimulerSize, QStringLiteral("hover_button_simuler"));
     testing::SendEnter(button);

@@ -22,7 +22,7 @@
 
 #include "case_name.h"
 #include "charting/point_table.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
@@ -138,7 +138,7 @@ TEST_P(TabChainTest, TabAndShiftTabGoRoundInReadingOrder) {
     } else {
         Click(Control(main(), "VrDemoButton1"));
     }
-    QWidget& window = WindowOf(simulator_, c.window);
+    QWidget& window = WindowOf(program_, c.window);
     ASSERT_TRUE(Activate(window));
     ASSERT_TRUE(TabTo(window, c.chain.front()));
 
@@ -186,8 +186,8 @@ struct KeyCase {
     Window window;
     const char* control;
     Qt::Key key;
-    std::function<void(Simulator&)> prepare;  // with the mouse, before the key; may be empty
-    std::function<void(Simulator&)> expect;
+    std::function<void(Program&)> prepare;  // with the mouse, before the key; may be empty
+    std::function<void(Program&)> expect;
     std::size_t inputBoxes = 0;  // how many input boxes the key must open
 };
 
@@ -195,29 +195,29 @@ std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
     return os << c.name;
 }
 
-void ExpectHeaterOn(Simulator& s) {
+void ExpectHeaterOn(Program& s) {
     EXPECT_TRUE(Control<PowerButton>(s.Main(), "VrPowerButton1").isActive());
     EXPECT_EQ(s.State().HeaterEnabled, 1.0);
 }
 
-void ExpectWindowOpened(Simulator& s) {
+void ExpectWindowOpened(Program& s) {
     EXPECT_EQ(s.State().WindowPosition, 1);
     EXPECT_EQ(Control<PictureSwitcher>(s.Main(), "VrBitmapImage1").index(), 1);
 }
 
-void ClickSimulate(Simulator& s) {
+void ClickSimulate(Program& s) {
     Click(Control(s.Main(), "VrDemoButton5"));
 }
 
-void ExpectTimerStopped(Simulator& s) {
+void ExpectTimerStopped(Program& s) {
     EXPECT_FALSE(testing::Timer(s).isActive());
 }
 
-void ExpectOptionsHidden(Simulator& s) {
+void ExpectOptionsHidden(Program& s) {
     EXPECT_FALSE(s.Options().isVisible());
 }
 
-void ExpectExteriorTemperatureEntered(Simulator& s) {
+void ExpectExteriorTemperatureEntered(Program& s) {
     EXPECT_EQ(s.State().ExteriorTemperature, 5.0);
     EXPECT_EQ(Control<QLabel>(s.Options(), "Label4").text(), QStringLiteral("5"));
 }
@@ -250,7 +250,7 @@ std::vector<KeyCase> KeyCases() {
          "VrDemoButton5",
          Qt::Key_Return,
          {},
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_TRUE(s.State().SimulationRunning);
              EXPECT_TRUE(testing::Timer(s).isActive());
          }},
@@ -258,30 +258,30 @@ std::vector<KeyCase> KeyCases() {
         {"StopReturn", Window::Main, "Button1", Qt::Key_Return, ClickSimulate, ExpectTimerStopped},
         {"StopEnter", Window::Main, "Button1", Qt::Key_Enter, ClickSimulate, ExpectTimerStopped},
         {"ResetEnter", Window::Main, "VrDemoButton2", Qt::Key_Enter,
-         [](Simulator& s) {
+         [](Program& s) {
              ClickSimulate(s);
              ASSERT_TRUE(Tick(s));
              ASSERT_GT(s.State().ElapsedTime, 0.0);
          },
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_EQ(s.State().ElapsedTime, 0.0);
              EXPECT_EQ(Control<QLabel>(s.Main(), "Label5").text(), QStringLiteral("0"));
          }},
         {"OptionsSpace", Window::Main, "VrDemoButton1", Qt::Key_Space,
-         [](Simulator& s) { Click(Control(s.Options(), "XiButton1")); },
-         [](Simulator& s) { EXPECT_TRUE(s.Options().isVisible()); }},
+         [](Program& s) { Click(Control(s.Options(), "XiButton1")); },
+         [](Program& s) { EXPECT_TRUE(s.Options().isVisible()); }},
         {"QuitReturn",
          Window::Main,
          "VrDemoButton3",
          Qt::Key_Return,
          {},
-         [](Simulator& s) { EXPECT_FALSE(s.Main().isVisible()); }},
+         [](Program& s) { EXPECT_FALSE(s.Main().isVisible()); }},
         {"SetPointUp",
          Window::Main,
          "VrTrackBar1",
          Qt::Key_Up,
          {},
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_EQ(s.State().SetPoint, 21.0);
              EXPECT_EQ(Control<SevenSegmentDisplay>(s.Main(), "VrNum1").value(), 21);
          }},
@@ -290,13 +290,13 @@ std::vector<KeyCase> KeyCases() {
          "VrTrackBar1",
          Qt::Key_Down,
          {},
-         [](Simulator& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
+         [](Program& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
         {"ModeUp",
          Window::Options,
          "RadioGroup1Item2",
          Qt::Key_Up,
          {},
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioGroup1Item1").isChecked());
              EXPECT_EQ(s.State().ControlMode, kBimetal);
              EXPECT_FALSE(Control(s.Options(), "VrSlider1").isVisible());
@@ -306,19 +306,19 @@ std::vector<KeyCase> KeyCases() {
          "VrSlider1",
          Qt::Key_Up,
          {},
-         [](Simulator& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
+         [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
         {"GainDown",
          Window::Options,
          "VrSlider1",
          Qt::Key_Down,
          {},
-         [](Simulator& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
+         [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
         {"LoopSpace",
          Window::Options,
          "CheckBox2",
          Qt::Key_Space,
          {},
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_FALSE(s.State().LoopClosed);
              EXPECT_FALSE(Control(s.Main(), "VrNum1").isVisible());
          }},
@@ -327,7 +327,7 @@ std::vector<KeyCase> KeyCases() {
          "RadioButton2",
          Qt::Key_Left,
          {},
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioButton1").isChecked());
              EXPECT_FALSE(Control(s.Main(), "Button1").isVisible());
          }},
@@ -336,13 +336,13 @@ std::vector<KeyCase> KeyCases() {
          "VrSwitch1",
          Qt::Key_Left,
          {},
-         [](Simulator& s) { EXPECT_EQ(testing::Timer(s).interval(), 10); }},
+         [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 10); }},
         {"PaceRight",
          Window::Options,
          "VrSwitch1",
          Qt::Key_Right,
          {},
-         [](Simulator& s) { EXPECT_EQ(testing::Timer(s).interval(), 1000); }},
+         [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 1000); }},
         {"ValueBoxReturn",
          Window::Options,
          "Label4",
@@ -369,7 +369,7 @@ std::vector<KeyCase> KeyCases() {
          "Label4",
          Qt::Key_A,
          {},
-         [](Simulator& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
+         [](Program& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
         {"EscapeOnValueBox", Window::Options, "Label17", Qt::Key_Escape, {}, ExpectOptionsHidden},
         {"EscapeOnSlider", Window::Options, "VrSlider1", Qt::Key_Escape, {}, ExpectOptionsHidden},
         {"CloseSpace", Window::Options, "XiButton1", Qt::Key_Space, {}, ExpectOptionsHidden},
@@ -378,20 +378,20 @@ std::vector<KeyCase> KeyCases() {
          "CheckBox1",
          Qt::Key_Space,
          {},
-         [](Simulator& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
+         [](Program& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
         {"CurveBoxSpace",
          Window::Graph,
          "CheckBox2",
          Qt::Key_Space,
          {},
-         [](Simulator& s) { EXPECT_TRUE(Control<QCheckBox>(s.Graph(), "CheckBox2").isChecked()); }},
+         [](Program& s) { EXPECT_TRUE(Control<QCheckBox>(s.Graph(), "CheckBox2").isChecked()); }},
         {"CopyPointsReturn", Window::Graph, "XiButton2", Qt::Key_Return,
-         [](Simulator& s) {
+         [](Program& s) {
              ClickSimulate(s);
              ASSERT_TRUE(Tick(s));
              QGuiApplication::clipboard()->clear();
          },
-         [](Simulator& s) {
+         [](Program& s) {
              EXPECT_EQ(QGuiApplication::clipboard()->text(),
                        QString::fromStdString(PointTable(s.State())));
          }},
@@ -404,15 +404,15 @@ TEST_P(KeyTest, TheKeyActsOnTheFocusedControl) {
     const KeyCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     if (c.prepare) {
-        ASSERT_NO_FATAL_FAILURE(c.prepare(simulator_));
+        ASSERT_NO_FATAL_FAILURE(c.prepare(program_));
     }
-    QWidget& window = WindowOf(simulator_, c.window);
+    QWidget& window = WindowOf(program_, c.window);
     ASSERT_TRUE(Activate(window));
     ASSERT_TRUE(TabTo(window, c.control));
     ModalAnswerer answers({QStringLiteral("5")});
     ASSERT_TRUE(Press(window, c.key));
     EXPECT_EQ(answers.inputBoxes().size(), c.inputBoxes);
-    c.expect(simulator_);
+    c.expect(program_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), testing::CaseName());
@@ -457,7 +457,7 @@ TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
     ASSERT_TRUE(TabTo(main(), "VrDemoButton5"));
     ASSERT_TRUE(Press(main(), Qt::Key_Return));
     for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
     }
     EXPECT_EQ(Control<QLabel>(main(), "Label5").text(), QStringLiteral("50"));
     EXPECT_GT(state().InteriorTemperature, 16.0);
@@ -468,7 +468,7 @@ TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
     ASSERT_TRUE(Press(main(), Qt::Key_Space));
     EXPECT_EQ(state().WindowPosition, 1);
     for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
     }
     EXPECT_EQ(state().SampleCount, 10);
     EXPECT_FALSE(Control<GraphImage>(graph(), "Image").image().isNull());
@@ -521,7 +521,7 @@ class FocusShownTest : public KeyboardTest, public ::testing::WithParamInterface
 TEST_P(FocusShownTest, TheFocusedControlLooksDifferent) {
     const FocusCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    QWidget& window = WindowOf(simulator_, c.window);
+    QWidget& window = WindowOf(program_, c.window);
     QWidget& control = Control(window, c.control);
     // Reached with Tab, even when a click has already put the focus there: some styles show the
     // focus only once the keyboard has moved it.
@@ -594,7 +594,7 @@ TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     Click(Control(main(), "VrDemoButton5"));
     for (int step = 0; step < 3; ++step) {
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
     }
     // Dragged larger by its frame: the graph follows the window.
     graph().resize(560, 380);

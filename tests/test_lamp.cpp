@@ -1,4 +1,4 @@
-// Lamp: the active flag's signal, its colours and what a screen reader hears.
+// Lamp: the active flag's signal, its colors and what a screen reader hears.
 #include "ui/instruments/lamp.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ TEST_F(LampRendering, RedWhenOnMaroonWhenOffInARaisedBezel) {
     EXPECT_EQ(on.pixel(size_.width() / 2, size_.height() - 3), qRgb(0, 0, 0));
 }
 
-TEST_F(LampRendering, ColoursCanBeChanged) {
-    lamp_.setOnColours({QColor(0, 0, 255), QColor(0, 0, 0)});
-    lamp_.setOffColours({QColor(0, 0, 128), QColor(0, 0, 0)});
+TEST_F(LampRendering, ColorsCanBeChanged) {
+    lamp_.setOnColors({QColor(0, 0, 255), QColor(0, 0, 0)});
+    lamp_.setOffColors({QColor(0, 0, 128), QColor(0, 0, 0)});
     EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_off"))), qRgb(0, 0, 128));
     lamp_.setActive(true);
     EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_on"))), qRgb(0, 0, 255));

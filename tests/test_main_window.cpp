@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "case_name.h"
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 #include "tests/control_test_support.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/instruments/lamp.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/picture_switcher.h"
@@ -73,8 +73,8 @@ class MainWindowTest : public testing::SimulatorTest {
 
     QString MainText(const char* label) { return OnMain<QLabel>(label).text(); }
     QString OptionsText(const char* label) { return OnOptions<QLabel>(label).text(); }
-    QTimer& timer() { return testing::Timer(simulator_); }
-    bool Tick() { return testing::Tick(simulator_); }
+    QTimer& timer() { return testing::Timer(program_); }
+    bool Tick() { return testing::Tick(program_); }
 
     // A click on the mark of an option's box or round button: the middle of a wide one may lie
     // past its short caption, where a click does nothing.
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
 TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtATime) {
     SwitchHeater();
     Simulate();
-    EXPECT_EQ(TickUntilStopped(simulator_, 1000), 200);
+    EXPECT_EQ(TickUntilStopped(program_, 1000), 200);
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(state().ElapsedTime, 2000);
     EXPECT_EQ(MainText("Label5"), Text(2000));
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
     for (const double expectedTime : {2010.0, 2020.0}) {
         Simulate();
         EXPECT_EQ(state().ElapsedTime, expectedTime - 10) << "no step before the tick";
-        EXPECT_EQ(TickUntilStopped(simulator_, 10), 1);
+        EXPECT_EQ(TickUntilStopped(program_, 10), 1);
         EXPECT_EQ(state().ElapsedTime, expectedTime);
     }
 }
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
     OpenOptions();
     Choose("RadioButton2");
     Simulate();
-    EXPECT_EQ(TickUntilStopped(simulator_, 300), 300);
+    EXPECT_EQ(TickUntilStopped(program_, 300), 300);
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(state().ElapsedTime, 3000);
 }
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
     ASSERT_TRUE(stop.isVisible());
 
     Simulate();
-    ASSERT_EQ(TickUntilStopped(simulator_, 3), 3);
+    ASSERT_EQ(TickUntilStopped(program_, 3), 3);
     const double heldTemperature = state().InteriorTemperature;
     Click(stop);
     EXPECT_FALSE(timer().isActive());
@@ -405,7 +405,7 @@ TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     Click(OnMain("VrBitmapImage1"));
     Click(OnMain("VrBitmapImage1"));
     Simulate();
-    ASSERT_EQ(TickUntilStopped(simulator_, 3), 3);
+    ASSERT_EQ(TickUntilStopped(program_, 3), 3);
     ASSERT_TRUE(timer().isActive());
 
     Click(OnMain("VrDemoButton2"));

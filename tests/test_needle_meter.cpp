@@ -112,7 +112,7 @@ std::pair<int, int> NeedleSides(const QImage& image) {
     return sides;
 }
 
-TEST(NeedleMeterRendering, TheNeedleFollowsThePositionOverABlackFaceWithColouredBands) {
+TEST(NeedleMeterRendering, TheNeedleFollowsThePositionOverABlackFaceWithColoredBands) {
     NeedleMeter meter;
     meter.setCaption(QStringLiteral("Puissance (en %)"));
     const QSize size(169, 81);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
 #include "ui/instruments/seven_segment_display.h"
@@ -131,8 +131,8 @@ class OptionsWindowTest : public testing::SimulatorTest {
         Click(OnMain("VrPowerButton1"));
         Click(OnMain("VrBitmapImage1"));
         Simulate();
-        ASSERT_TRUE(Tick(simulator_));
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(Tick(program_));
         ASSERT_EQ(state().SampleCount, 2);
         ASSERT_EQ(state().HeaterEnabled, 1.0);
         ASSERT_EQ(state().WindowPosition, 1);
@@ -371,8 +371,8 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
             return;
         }
         slowUser.stop();
-        Tick(simulator_);
-        Tick(simulator_);
+        Tick(program_);
+        Tick(program_);
         samplesWhileOpen = state().SampleCount;
         box->setTextValue(QStringLiteral("2000"));
         box->accept();
@@ -384,7 +384,7 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
     EXPECT_EQ(state().MaxPower, 2000);
     EXPECT_EQ(TextOf("Label6"), QStringLiteral(" 2E3"));
     EXPECT_TRUE(state().SimulationRunning);
-    EXPECT_TRUE(Timer(simulator_).isActive());
+    EXPECT_TRUE(Timer(program_).isActive());
 }
 
 TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
@@ -509,7 +509,7 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     EXPECT_EQ(state().SampleCount, 0);
     EXPECT_EQ(state().SampleHistory.Slot(1).Temperature, 0);
     EXPECT_FALSE(state().SimulationRunning);
-    EXPECT_FALSE(Timer(simulator_).isActive());
+    EXPECT_FALSE(Timer(program_).isActive());
     EXPECT_EQ(state().HeaterEnabled, 0.0);
     EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
     EXPECT_EQ(state().WindowPosition, 0);
@@ -574,7 +574,7 @@ TEST_P(SameModeTest, ChoosingTheModeInForceResetsNothing) {
     EXPECT_EQ(state().ControlMode, GetParam());
     EXPECT_EQ(state().SampleCount, 2);
     EXPECT_TRUE(state().SimulationRunning);
-    EXPECT_TRUE(Timer(simulator_).isActive());
+    EXPECT_TRUE(Timer(program_).isActive());
     EXPECT_EQ(state().HeaterEnabled, 1.0);
     EXPECT_EQ(state().WindowPosition, 1);
 }
@@ -712,7 +712,7 @@ class PaceTest : public OptionsWindowTest, public ::testing::WithParamInterface<
 
 TEST_P(PaceTest, DrivesTheTimerAndStop) {
     Simulate();
-    ASSERT_TRUE(Timer(simulator_).isActive());
+    ASSERT_TRUE(Timer(program_).isActive());
     for (const PaceStep& step : GetParam().steps) {
         switch (step.kind) {
             case PaceStep::Pace:
@@ -727,8 +727,8 @@ TEST_P(PaceTest, DrivesTheTimerAndStop) {
                 break;
         }
     }
-    EXPECT_EQ(Timer(simulator_).isActive(), GetParam().timerActive);
-    EXPECT_EQ(Timer(simulator_).interval(), GetParam().interval);
+    EXPECT_EQ(Timer(program_).isActive(), GetParam().timerActive);
+    EXPECT_EQ(Timer(program_).interval(), GetParam().interval);
     EXPECT_EQ(OnMain("Button1").isVisible(), GetParam().stopShown);
 }
 
@@ -767,13 +767,13 @@ class CountBelowSamplesTest : public OptionsWindowTest,
 TEST_P(CountBelowSamplesTest, LeavingManualRestartsOnlyWithinTheCount) {
     Simulate();
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
     }
     MovePace(0);
     Enter("Label15", GetParam().count);
     MovePace(1);
-    EXPECT_EQ(Timer(simulator_).isActive(), GetParam().timerRestarts);
-    EXPECT_EQ(Timer(simulator_).interval(), 10);
+    EXPECT_EQ(Timer(program_).isActive(), GetParam().timerRestarts);
+    EXPECT_EQ(Timer(program_).interval(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountBelowSamplesTest,

@@ -16,9 +16,9 @@ namespace {
 
 // A flat picture with a white corner at the top left and a black one at the bottom right, to
 // see that it is drawn whole and from its top-left corner.
-QPixmap Picture(QSize size, const QColor& colour) {
+QPixmap Picture(QSize size, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     image.setPixel(0, 0, qRgb(255, 255, 255));
     image.setPixel(size.width() - 1, size.height() - 1, qRgb(0, 0, 0));
     return QPixmap::fromImage(image);

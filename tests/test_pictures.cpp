@@ -1,4 +1,4 @@
-// The pictures as the program reads them from its resources: their sizes and full colour, the
+// The pictures as the program reads them from its resources: their sizes and full color, the
 // window opening further at each position, room for the labels that the main window lays over
 // the heater photo, and the icon on white.
 #include "assets/pictures.h"
@@ -34,7 +34,7 @@ std::vector<PictureCase> AllPictures() {
     return cases;
 }
 
-TEST(Pictures, EachLoadsWithItsSizeInOpaqueFullColour) {
+TEST(Pictures, EachLoadsWithItsSizeInOpaqueFullColor) {
     for (const PictureCase& picture : AllPictures()) {
         SCOPED_TRACE(picture.name);
         ASSERT_FALSE(picture.image.isNull());
@@ -109,25 +109,25 @@ TEST(HeaterPicture, LabelsOfTheMainWindowLieOnLightPlainParts) {
     EXPECT_FALSE(AllLight(heater, credit.adjusted(-8, -6, 8, 6)));
 }
 
-TEST(ApplicationIcon, RedThermometerAndYellowSunOnWhiteInSixteenColours) {
+TEST(ApplicationIcon, RedThermometerAndYellowSunOnWhiteInSixteenColors) {
     const QImage icon = ApplicationIconImage();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
         EXPECT_EQ(icon.pixel(corner), qRgb(255, 255, 255));
     }
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     int redOnTheLeft = 0;
     int yellowTopRight = 0;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             const QColor c(icon.pixel(x, y));
-            colours.insert(icon.pixel(x, y));
+            colors.insert(icon.pixel(x, y));
             redOnTheLeft += x < 16 && c.red() > 150 && c.green() < 80 && c.blue() < 80;
             yellowTopRight +=
                 x >= 16 && y < 16 && c.red() > 200 && c.green() > 180 && c.blue() < 100;
         }
     }
-    EXPECT_LE(colours.size(), 16);
+    EXPECT_LE(colors.size(), 16);
     EXPECT_GE(redOnTheLeft, 30);
     EXPECT_GE(yellowTopRight, 30);
 }

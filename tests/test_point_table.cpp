@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 #include "engine/initialization.h"
 #include "engine/thermal_step.h"
 

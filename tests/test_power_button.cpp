@@ -116,12 +116,12 @@ TEST_F(PowerButtonTest, ScreenReadersHearTheCaptionAndTheState) {
     EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("allumé"));
 }
 
-// Pixels of exactly the given colour in the left quarter, where the lamp sits.
-int LampPixels(const QImage& image, QRgb colour) {
+// Pixels of exactly the given color in the left quarter, where the lamp sits.
+int LampPixels(const QImage& image, QRgb color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width() / 4; ++x) {
-            count += image.pixel(x, y) == colour ? 1 : 0;
+            count += image.pixel(x, y) == color ? 1 : 0;
         }
     }
     return count;

@@ -19,7 +19,7 @@
 #include "case_name.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
-#include "tests/simulator_test_support.h"
+#include "tests/program_test_support.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/window_look.h"
@@ -169,7 +169,7 @@ class RunningWithGraphsTest : public SimulatorTest {
         QTest::keyClick(&Control(options(), "VrSwitch1"), Qt::Key_Left);
         ASSERT_EQ(Control<SlideSwitch>(options(), "VrSwitch1").offset(), 1);
         Click(Control(main(), "VrDemoButton5"));
-        ASSERT_EQ(Timer(simulator_).interval(), 10);
+        ASSERT_EQ(Timer(program_).interval(), 10);
     }
 
     void Enter(const char* label, const QString& text) {
@@ -197,7 +197,7 @@ TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
     for (const Size& size : {Size{{1, 1}, {100, 100}}, Size{{4000, 3000}, {3960, 2900}},
                              Size{{474, 286}, {434, 186}}}) {
         graph().resize(size.window);
-        ASSERT_TRUE(Tick(simulator_));
+        ASSERT_TRUE(Tick(program_));
         EXPECT_EQ(Graph().size(), size.graph) << size.window.width() << "x" << size.window.height();
     }
 }
@@ -222,13 +222,13 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
         Click(Control(main(), "VrDemoButton2"));
         Click(Control(main(), "VrDemoButton5"));
         for (int tick = 0; tick < 120; ++tick) {
-            ASSERT_TRUE(Tick(simulator_));
+            ASSERT_TRUE(Tick(program_));
         }
         for (const Change& change : order) {
             Enter(change.label, QString::fromLatin1(change.text));
             EXPECT_EQ(ExportedLines(), state().CalculationCount) << "before a step";
             for (int tick = 0; tick < 5; ++tick) {
-                ASSERT_TRUE(Tick(simulator_)) << "the run stopped";
+                ASSERT_TRUE(Tick(program_)) << "the run stopped";
             }
             // A lowered count is caught up at the next step; a raised one fills step by step.
             EXPECT_TRUE(state().SampleCount >= 1 &&
@@ -242,7 +242,7 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
 
 TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
     StartRun();
-    ASSERT_TRUE(Tick(simulator_));
+    ASSERT_TRUE(Tick(program_));
     double timeWhenOpened = -1;
     double timeWhenAnswered = -1;
     // Steps go on while the box waits for the user; then the user types and confirms.
@@ -256,7 +256,7 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
         poll.stop();
         timeWhenOpened = state().ElapsedTime;
         for (int tick = 0; tick < 3; ++tick) {
-            Tick(simulator_);
+            Tick(program_);
         }
         timeWhenAnswered = state().ElapsedTime;
         box->setTextValue(QStringLiteral("12.5"));
@@ -268,9 +268,9 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
     EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * state().TimeStep);
     EXPECT_EQ(state().ExteriorTemperature, 12.5);
     EXPECT_EQ(Control<QLabel>(options(), "Label4").text(), QStringLiteral("12.5"));
-    EXPECT_TRUE(Timer(simulator_).isActive());
+    EXPECT_TRUE(Timer(program_).isActive());
     const double before = state().ElapsedTime;
-    ASSERT_TRUE(Tick(simulator_));
+    ASSERT_TRUE(Tick(program_));
     EXPECT_EQ(state().ElapsedTime, before + state().TimeStep);
 }
 

@@ -94,9 +94,9 @@ TEST(SevenSegmentAccessibility, TheValueIsTheDescription) {
 constexpr QRgb kDim = qRgb(0, 128, 0);
 constexpr QRgb kLit = qRgb(0, 255, 0);
 
-// Pixels of exactly one colour in one quarter of the image (one digit each), in all rows or
+// Pixels of exactly one color in one quarter of the image (one digit each), in all rows or
 // in the middle row only.
-int CountInQuarter(const QImage& image, int quarter, QRgb colour, bool middleRowOnly) {
+int CountInQuarter(const QImage& image, int quarter, QRgb color, bool middleRowOnly) {
     const int from = image.width() * quarter / 4;
     const int to = image.width() * (quarter + 1) / 4;
     const int top = middleRowOnly ? image.height() / 2 : 0;
@@ -104,7 +104,7 @@ int CountInQuarter(const QImage& image, int quarter, QRgb colour, bool middleRow
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = from; x < to; ++x) {
-            count += image.pixel(x, y) == colour ? 1 : 0;
+            count += image.pixel(x, y) == color ? 1 : 0;
         }
     }
     return count;

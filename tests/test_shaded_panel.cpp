@@ -1,4 +1,4 @@
-// Shaded panel: face and shadow colours where they belong, children left where the window puts
+// Shaded panel: face and shadow colors where they belong, children left where the window puts
 // them, and a size hint that makes room for them.
 #include "ui/instruments/shaded_panel.h"
 
@@ -62,13 +62,13 @@ TEST_F(ShadedPanelTest, ShadowAlongTheTopAndLeftFaceEverywhereElse) {
     EXPECT_GT(dark, 3) << "the first label's text";
 }
 
-TEST_F(ShadedPanelTest, ColoursAndShadowWidthCanBeChanged) {
-    panel_.setFaceColour(QColor(255, 255, 255));
-    panel_.setShadowColours(QColor(0, 0, 0), QColor(0, 0, 255));
+TEST_F(ShadedPanelTest, ColorsAndShadowWidthCanBeChanged) {
+    panel_.setFaceColor(QColor(255, 255, 255));
+    panel_.setShadowColors(QColor(0, 0, 0), QColor(0, 0, 255));
     panel_.setShadowWidth(40);  // limited to 16
     EXPECT_EQ(panel_.shadowWidth(), 16);
     const QImage image =
-        testing::SaveSnapshot(panel_, QSize(169, 121), QStringLiteral("shaded_panel_recoloured"));
+        testing::SaveSnapshot(panel_, QSize(169, 121), QStringLiteral("shaded_panel_recolored"));
     EXPECT_EQ(image.pixel(15, 60), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(17, 60), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(160, 60), qRgb(0, 0, 255));

@@ -135,7 +135,7 @@ TEST(SlideSwitchSizeTest, HintFitsTheLayoutForFivePositions) {
     EXPECT_EQ(slideSwitch.sizeHint(), kLayoutSize);
 }
 
-// The knob's face has the palette's button colour, which the test sets apart from everything else.
+// The knob's face has the palette's button color, which the test sets apart from everything else.
 const QColor kKnobFace(200, 160, 40);
 
 // The columns of the knob's face on a row through the slot below the knob's middle ridge.
@@ -177,7 +177,7 @@ TEST(SlideSwitchPaintingTest, KnobSitsAtItsOffsetFromLeftToRight) {
 }
 
 TEST(SlideSwitchPaintingTest, EdgesStaySharpAtDoubleDensity) {
-    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colours when
+    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colors when
     // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
     SlideSwitch widget;
     widget.resize(kLayoutSize);
@@ -185,7 +185,7 @@ TEST(SlideSwitchPaintingTest, EdgesStaySharpAtDoubleDensity) {
     widget.setOffset(3);
     const QImage single = testing::RenderAt(widget, 1.0);
     const QImage twice = testing::RenderAt(widget, 2.0);
-    EXPECT_EQ(testing::ColoursOf(twice), testing::ColoursOf(single));
+    EXPECT_EQ(testing::ColorsOf(twice), testing::ColorsOf(single));
 }
 
 }  // namespace

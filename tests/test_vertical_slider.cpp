@@ -146,7 +146,7 @@ TEST(VerticalSliderPaintingTest, LitPartGrowsWithTheValueAndStaysBelowTheThumb) 
 }
 
 TEST(VerticalSliderPaintingTest, EdgesStaySharpAtDoubleDensity) {
-    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colours when
+    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colors when
     // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
     VerticalSlider widget;
     widget.resize(kLayoutSize);
@@ -154,7 +154,7 @@ TEST(VerticalSliderPaintingTest, EdgesStaySharpAtDoubleDensity) {
     widget.setPosition(45);
     const QImage single = testing::RenderAt(widget, 1.0);
     const QImage twice = testing::RenderAt(widget, 2.0);
-    EXPECT_EQ(testing::ColoursOf(twice), testing::ColoursOf(single));
+    EXPECT_EQ(testing::ColorsOf(twice), testing::ColorsOf(single));
 }
 
 }  // namespace

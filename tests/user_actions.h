@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/simulator.h"
+#include "ui/program.h"
 
 namespace caloriva::testing {
 
@@ -32,8 +32,8 @@ inline void Click(QWidget& widget) {
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
 }
 
-inline QTimer& Timer(Simulator& simulator) {
-    return Control<QTimer>(simulator.Main(), "Timer1");
+inline QTimer& Timer(Program& program) {
+    return Control<QTimer>(program.Main(), "Timer1");
 }
 
 // One tick of the main window's timer, delivered as the event loop delivers it; a disabled timer
@@ -47,8 +47,8 @@ inline bool Tick(QTimer& timer) {
     return true;
 }
 
-inline bool Tick(Simulator& simulator) {
-    return Tick(Timer(simulator));
+inline bool Tick(Program& program) {
+    return Tick(Timer(program));
 }
 
 }  // namespace caloriva::testing

@@ -20,9 +20,9 @@ constexpr int kWidthMargin = 40;
 constexpr int kHeightMargin = 100;
 
 QCheckBox* CurveBox(QWidget* parent, const char* name, const QString& caption, int left, int width,
-                    const QColor& colour) {
+                    const QColor& color) {
     auto* box = Place(new QCheckBox(caption, parent), name, left, 8, width, 17);
-    SetTextColour(*box, colour);
+    SetTextColor(*box, color);
     return box;
 }
 
@@ -75,7 +75,7 @@ CurveChoices GraphWindow::Choices() const {
             perturbation_->isChecked()};
 }
 
-void GraphWindow::Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum) {
+void GraphWindow::Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double gaugeMaximum) {
     // The window's own area, not its outer frame: the frame differs from desktop to desktop, and
     // the graph must fit inside whatever the window system draws around it.
     DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(), gaugeMinimum,

@@ -21,7 +21,7 @@ class GraphWindow : public QWidget {
 
     // Draws the history at the window's size less 40 × 100 pixels, the set-point's line
     // ends placed on the gauge range.
-    void Redraw(param& axisStyle, double gaugeMinimum, double gaugeMaximum);
+    void Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double gaugeMaximum);
     // Replaces the clipboard's content with the point table.
     void CopyPoints() const;
 

@@ -2,7 +2,7 @@
 // and the event loop until the main window closes.
 #include <QApplication>
 
-#include "ui/simulator.h"
+#include "ui/program.h"
 #include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     }
     const auto application = caloriva::OpenApplication(argc, argv);
     caloriva::PrepareApplication(*application);
-    caloriva::Simulator simulator;
-    simulator.Main().show();
+    caloriva::Program program;
+    program.Main().show();
     return QApplication::exec();
 }

@@ -77,7 +77,7 @@ void MainWindow::BuildControls() {
     SetAccessibleUnit(*gauge_, QStringLiteral("\u00b0C"));
 
     setPointFigure_ = Place(new SevenSegmentDisplay(this), "VrNum1", 488, 200, 89, 49);
-    setPointFigure_->setSegmentColours(QColor(0, 128, 0), QColor(0, 255, 0));
+    setPointFigure_->setSegmentColors(QColor(0, 128, 0), QColor(0, 255, 0));
     setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
     setPointFigure_->hide();
     setPointFigure_->setAccessibleName(QStringLiteral("Consigne affich\u00e9e"));
@@ -87,8 +87,8 @@ void MainWindow::BuildControls() {
     thermostatLabel_->hide();
 
     lamp_ = Place(new Lamp(this), "VrUserLed1", 248, 368, 33, 17);
-    lamp_->setOnColours({QColor(255, 0, 0), QColor(0, 0, 0)});
-    lamp_->setOffColours({QColor(128, 0, 0), QColor(0, 0, 0)});
+    lamp_->setOnColors({QColor(255, 0, 0), QColor(0, 0, 0)});
+    lamp_->setOffColors({QColor(128, 0, 0), QColor(0, 0, 0)});
     lamp_->setAccessibleName(QStringLiteral("Chauffe"));
 
     // Lies on the heater photo, which shows through around the letters.
@@ -125,24 +125,24 @@ void MainWindow::BuildControls() {
 
     powerButton_ = Place(new PowerButton(this), "VrPowerButton1", 456, 264, 129, 33);
     powerButton_->setText(QStringLiteral("Mise en chauffe"));
-    powerButton_->setLampColours(QColor(0, 128, 0), QColor(0, 255, 0));
+    powerButton_->setLampColors(QColor(0, 128, 0), QColor(0, 255, 0));
     connect(powerButton_, &PowerButton::clicked, this, &MainWindow::PowerButtonClicked);
 
     auto* display = Place(new ShadedPanel(this), "VrDisplay1", 8, 216, 169, 121);
-    display->setFaceColour(QColor(133, 152, 124));
-    display->setShadowColours(QColor(102, 119, 94), QColor(133, 152, 124));
+    display->setFaceColor(QColor(133, 152, 124));
+    display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, QStringLiteral("Temps (s) :"));
     timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
     timeLabel_->setAccessibleName(QStringLiteral("Temps \u00e9coul\u00e9"));
     SetAccessibleUnit(*timeLabel_, QStringLiteral("s"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
-    SetTextColour(*timeLabel_, QColor(0, 128, 0));
+    SetTextColor(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, QStringLiteral("Temp\u00e9rature (\u00b0C):"));
     temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
     temperatureLabel_->setAccessibleName(QStringLiteral("Temp\u00e9rature exacte"));
     SetAccessibleUnit(*temperatureLabel_, QStringLiteral("\u00b0C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
-    SetTextColour(*temperatureLabel_, QColor(128, 0, 0));
+    SetTextColor(*temperatureLabel_, QColor(128, 0, 0));
 
     HoverButton* options =
         DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33);

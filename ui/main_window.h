@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "charting/fongraph.h"
+#include "charting/axes.h"
 #include "engine/simulation_state.h"
 
 class QLabel;
@@ -80,7 +80,7 @@ class MainWindow : public QWidget {
 
     SimulationState& state_;
     // The one axis style of every graph the program draws.
-    param axisStyle_;
+    AxisStyle axisStyle_;
     OptionsWindow* options_ = nullptr;
     GraphWindow* graph_ = nullptr;
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <cmath>
 
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 #include "engine/initialization.h"
 #include "engine/rounding.h"
 #include "ui/graph_window.h"
@@ -181,7 +181,7 @@ void OptionsWindow::BuildControls() {
     modeTitle_->hide();
     modeValue_ = AddValueLabel(modePanel, "Label2", 16, 40, 48, 16);
     modeValue_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
-    SetTextColour(*modeValue_, QColor(255, 0, 0));
+    SetTextColor(*modeValue_, QColor(255, 0, 0));
     modeValue_->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
     modeValue_->hide();
     gainSlider_ = Place(new VerticalSlider(modePanel), "VrSlider1", 80, 24, 25, 97);
@@ -257,7 +257,7 @@ void OptionsWindow::BuildControls() {
     graphsBox_ =
         Place(new QCheckBox(QStringLiteral("GRAPHIQUES"), this), "CheckBox1", 208, 424, 137, 25);
     graphsBox_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
-    SetTextColour(*graphsBox_, QColor(255, 0, 0));
+    SetTextColor(*graphsBox_, QColor(255, 0, 0));
     graphsBox_->setCursor(Qt::ArrowCursor);
     connect(graphsBox_, &QCheckBox::toggled, this, &OptionsWindow::GraphsToggled);
 

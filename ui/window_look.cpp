@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 
 namespace caloriva {
 
@@ -31,11 +31,11 @@ QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QS
     return label;
 }
 
-void SetTextColour(QWidget& widget, const QColor& colour) {
+void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
     widget.setPalette(palette);
 }
 

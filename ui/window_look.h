@@ -34,8 +34,8 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 // A named label with its top-left corner at (left, top) that takes the size of its text.
 QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
 
-// The colour of a widget's own text, whatever role its style paints the text in.
-void SetTextColour(QWidget& widget, const QColor& colour);
+// The color of a widget's own text, whatever role its style paints the text in.
+void SetTextColor(QWidget& widget, const QColor& color);
 
 // The display text of a number (four decimals at most, or compact scientific notation).
 QString DisplayText(double value);

@@ -1,5 +1,5 @@
-// Push button with a coloured face and border: its own face colour at rest, a second one under
-// the mouse and a third while pressed, and its own text colour. The caption uses the widget's font
+// Push button with a colored face and border: its own face color at rest, a second one under
+// the mouse and a third while pressed, and its own text color. The caption uses the widget's font
 // and is drawn exactly as given (repeated spaces included). Focusable; Space, Enter and Return
 // click it. Its one signal of interest is clicked().
 #pragma once
@@ -27,7 +27,7 @@ class ColorButton : public InstrumentButton {
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
 
-    // The face colour in force: pressed before hovered before at rest.
+    // The face color in force: pressed before hovered before at rest.
     QColor currentFaceColor() const;
 
     QSize sizeHint() const override;

@@ -15,7 +15,7 @@ namespace caloriva {
 enum class BevelStyle { Raised, Sunken };
 
 // A two-pixel bevel just inside `rect`: light top-left and dark bottom-right when raised, the
-// other way round when sunken. Colours come from the palette's 3D roles.
+// other way round when sunken. Colors come from the palette's 3D roles.
 void PaintBevel(QPainter& painter, const QRect& rect, BevelStyle style, const QPalette& palette);
 
 // A one-pixel dotted frame just inside `rect`, the usual sign of keyboard focus.

@@ -1,4 +1,4 @@
-// Push button whose caption changes font and colour while the mouse is over it: `FontEnter`
+// Push button whose caption changes font and color while the mouse is over it: `FontEnter`
 // under the mouse, `FontLeave` otherwise. A raised grey face that sinks while pressed; focusable,
 // Space, Enter and Return click it. Its one signal of interest is clicked().
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace caloriva {
 
-// A caption's font together with its colour.
+// A caption's font together with its color.
 struct CaptionFont {
     QFont font;
     QColor color;

@@ -1,4 +1,4 @@
-// Common ground of the kit's push buttons (colour button, hover button, power button): they take
+// Common ground of the kit's push buttons (color button, hover button, power button): they take
 // the keyboard focus, know whether the mouse is over them, and click on Return and keypad Enter
 // as well as on Space, as a dialog's buttons do. Mouse, Space and accessibility come from
 // QAbstractButton.

@@ -26,7 +26,7 @@ QSize RoundedSize(QSizeF size) {
 
 void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,
                const QColor& bottomRight) {
-    // Two mitred bands, so the colours meet on the diagonals at the corners as on real frames.
+    // Two mitred bands, so the colors meet on the diagonals at the corners as on real frames.
     const QRectF inner = rect.adjusted(width, width, -width, -width);
     const QPolygonF upperLeft{rect.bottomLeft(), rect.topLeft(),  rect.topRight(),
                               inner.topRight(),  inner.topLeft(), inner.bottomLeft()};

@@ -1,7 +1,7 @@
 // Drawing helpers shared by the instruments: each one paints in its own fixed logical space,
 // which these helpers fit into the widget, and most of them sit in a bevelled frame. The bevel
-// here is scaled with the drawing, so it has mitred corners and fixed colours; the controls,
-// drawn unscaled on whole pixels in the palette's colours, use control_painting.h instead.
+// here is scaled with the drawing, so it has mitred corners and fixed colors; the controls,
+// drawn unscaled on whole pixels in the palette's colors, use control_painting.h instead.
 #pragma once
 
 #include <QColor>
@@ -26,7 +26,7 @@ void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor&
 // A size in whole pixels, rounded the program's way.
 QSize RoundedSize(QSizeF size);
 
-// The usual pair of bevel colours for frames on a silver face.
+// The usual pair of bevel colors for frames on a silver face.
 inline QColor BevelLight() {
     return QColor(255, 255, 255);
 }

@@ -32,19 +32,19 @@ void Lamp::setActive(bool active) {
     emit activeChanged(active_);
 }
 
-void Lamp::setOnColours(const Colours& colours) {
-    if (colours == on_) {
+void Lamp::setOnColors(const Colors& colors) {
+    if (colors == on_) {
         return;
     }
-    on_ = colours;
+    on_ = colors;
     update();
 }
 
-void Lamp::setOffColours(const Colours& colours) {
-    if (colours == off_) {
+void Lamp::setOffColors(const Colors& colors) {
+    if (colors == off_) {
         return;
     }
-    off_ = colours;
+    off_ = colors;
     update();
 }
 
@@ -62,13 +62,13 @@ void Lamp::paintEvent(QPaintEvent* /*event*/) {
     const QRectF bezel(QPointF(0.0, 0.0), kDesignSize);
     DrawBevel(painter, bezel, kBevelWidth, BevelLight(), BevelDark());
 
-    const Colours& colours = active_ ? on_ : off_;
+    const Colors& colors = active_ ? on_ : off_;
     const QRectF rim = bezel.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
-    painter.fillRect(rim, colours.rim);
+    painter.fillRect(rim, colors.rim);
     const QRectF light = rim.adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth);
-    painter.fillRect(light, colours.light);
+    painter.fillRect(light, colors.light);
     // A soft sheen along the top, as light catching the lens; the centre keeps the lamp's own
-    // colour.
+    // color.
     QLinearGradient glint(QPointF(0.0, light.top()), QPointF(0.0, light.center().y()));
     glint.setColorAt(0.0, QColor(255, 255, 255, active_ ? 120 : 60));
     glint.setColorAt(0.8, QColor(255, 255, 255, 0));

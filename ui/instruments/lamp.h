@@ -12,22 +12,22 @@ class Lamp : public QWidget {
     Q_OBJECT
 
   public:
-    // The colour of the light and the colour of its rim, for one state of the lamp.
-    struct Colours {
+    // The color of the light and the color of its rim, for one state of the lamp.
+    struct Colors {
         QColor light;
         QColor rim;
-        friend bool operator==(const Colours&, const Colours&) = default;
+        friend bool operator==(const Colors&, const Colors&) = default;
     };
 
     explicit Lamp(QWidget* parent = nullptr);
 
     bool isActive() const { return active_; }
-    Colours onColours() const { return on_; }
-    Colours offColours() const { return off_; }
+    Colors onColors() const { return on_; }
+    Colors offColors() const { return off_; }
 
     void setActive(bool active);
-    void setOnColours(const Colours& colours);
-    void setOffColours(const Colours& colours);
+    void setOnColors(const Colors& colors);
+    void setOffColors(const Colors& colors);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,8 +40,8 @@ class Lamp : public QWidget {
 
   private:
     bool active_ = false;
-    Colours on_{QColor(255, 0, 0), QColor(0, 0, 0)};
-    Colours off_{QColor(128, 0, 0), QColor(0, 0, 0)};
+    Colors on_{QColor(255, 0, 0), QColor(0, 0, 0)};
+    Colors off_{QColor(128, 0, 0), QColor(0, 0, 0)};
 };
 
 }  // namespace caloriva

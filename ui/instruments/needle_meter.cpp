@@ -41,12 +41,12 @@ constexpr int kLongTickParts = 10;
 constexpr int kMediumTickParts = 20;
 constexpr int kLabelParts = 5;
 
-const QColor kFrameColour(192, 192, 192);
-const QColor kFaceColour(0, 0, 0);
-const QColor kTextColour(192, 192, 192);
+const QColor kFrameColor(192, 192, 192);
+const QColor kFaceColor(0, 0, 0);
+const QColor kTextColor(192, 192, 192);
 // The many small graduations in a darker grey, so that the long ones stand out.
-const QColor kSmallTickColour(128, 128, 128);
-const QColor kNeedleColour(255, 255, 255);
+const QColor kSmallTickColor(128, 128, 128);
+const QColor kNeedleColor(255, 255, 255);
 const QColor kSafeBand(0, 192, 0);
 const QColor kWarningBand(255, 255, 0);
 const QColor kDangerBand(255, 0, 0);
@@ -151,7 +151,7 @@ double NeedleMeter::NeedleAngle(int position, int minimum, int maximum) {
 void NeedleMeter::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    FitDesignToWidget(painter, kDesignSize, size(), kFrameColour);
+    FitDesignToWidget(painter, kDesignSize, size(), kFrameColor);
     paintFrame(painter);
     painter.save();
     painter.setClipRect(kFace);
@@ -164,14 +164,14 @@ void NeedleMeter::paintEvent(QPaintEvent* /*event*/) {
 void NeedleMeter::paintFrame(QPainter& painter) const {
     DrawBevel(painter, kOuterFrame, kBevelWidth, BevelLight(), BevelDark());
     DrawBevel(painter, kInnerFrame, kBevelWidth, BevelDark(), BevelLight());
-    painter.fillRect(kFace, kFaceColour);
+    painter.fillRect(kFace, kFaceColor);
 }
 
 void NeedleMeter::paintBands(QPainter& painter) const {
     const double split = bandPercent_ / 100.0;
     // The warning band takes the first half of what lies above the split, danger the rest.
     const double danger = split + (1.0 - split) / 2.0;
-    const auto band = [&painter](double from, double to, const QColor& colour) {
+    const auto band = [&painter](double from, double to, const QColor& color) {
         if (!(to > from)) {
             return;
         }
@@ -187,7 +187,7 @@ void NeedleMeter::paintBands(QPainter& painter) const {
         path.arcTo(outer, start, sweep);
         path.arcTo(inner, start + sweep, -sweep);
         path.closeSubpath();
-        painter.fillPath(path, colour);
+        painter.fillPath(path, color);
     };
     band(0.0, split, kSafeBand);
     band(split, danger, kWarningBand);
@@ -196,8 +196,8 @@ void NeedleMeter::paintBands(QPainter& painter) const {
 
 void NeedleMeter::paintGraduations(QPainter& painter) const {
     painter.save();
-    const QPen pen(kTextColour, 1.0, Qt::SolidLine, Qt::FlatCap);
-    const QPen smallPen(kSmallTickColour, 1.0, Qt::SolidLine, Qt::FlatCap);
+    const QPen pen(kTextColor, 1.0, Qt::SolidLine, Qt::FlatCap);
+    const QPen smallPen(kSmallTickColor, 1.0, Qt::SolidLine, Qt::FlatCap);
     const QFont font = TextFont();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
@@ -241,7 +241,7 @@ void NeedleMeter::paintGraduations(QPainter& painter) const {
 void NeedleMeter::paintNeedle(QPainter& painter) const {
     painter.save();
     const double angle = NeedleAngle(position_, minimum_, maximum_);
-    painter.setPen(QPen(kNeedleColour, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kNeedleColor, 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnDial(angle, kNeedleStart), OnDial(angle, kNeedleEnd));
     painter.restore();
 }

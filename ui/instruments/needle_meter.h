@@ -1,4 +1,4 @@
-// Panel meter: a needle sweeping over a graduated arc with coloured bands, on a black face. Its
+// Panel meter: a needle sweeping over a graduated arc with colored bands, on a black face. Its
 // position is the accessible description, as a whole number.
 #pragma once
 

@@ -38,7 +38,7 @@ PowerButton::PowerButton(QWidget* parent) : InstrumentButton(parent) {
     SetAccessibleOnOff(*this, isChecked());
 }
 
-void PowerButton::setLampColours(const QColor& off, const QColor& on) {
+void PowerButton::setLampColors(const QColor& off, const QColor& on) {
     if (off == lampOff_ && on == lampOn_) {
         return;
     }
@@ -81,7 +81,7 @@ void PowerButton::paintEvent(QPaintEvent* /*event*/) {
 
     const QRectF caption(kCaptionLeft, 0.0, design.width() - kCaptionLeft - kCaptionRight,
                          design.height());
-    // The face is always silver, so the caption keeps its own dark colour whatever the theme.
+    // The face is always silver, so the caption keeps its own dark color whatever the theme.
     painter.setPen(isEnabled() ? kCaption : kDisabledCaption);
     painter.setFont(font());
     painter.drawText(caption, Qt::AlignCenter, text());

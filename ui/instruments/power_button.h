@@ -25,11 +25,11 @@ class PowerButton : public InstrumentButton {
     explicit PowerButton(QWidget* parent = nullptr);
 
     bool isActive() const { return isChecked(); }
-    QColor lampOffColour() const { return lampOff_; }
-    QColor lampOnColour() const { return lampOn_; }
+    QColor lampOffColor() const { return lampOff_; }
+    QColor lampOnColor() const { return lampOn_; }
 
     void setActive(bool active) { setChecked(active); }
-    void setLampColours(const QColor& off, const QColor& on);
+    void setLampColors(const QColor& off, const QColor& on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

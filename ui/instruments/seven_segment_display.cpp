@@ -91,7 +91,7 @@ void SevenSegmentDisplay::setDigitCount(int count) {
     setValue(value_);
 }
 
-void SevenSegmentDisplay::setSegmentColours(const QColor& dim, const QColor& lit) {
+void SevenSegmentDisplay::setSegmentColors(const QColor& dim, const QColor& lit) {
     if (dim == dim_ && lit == lit_) {
         return;
     }

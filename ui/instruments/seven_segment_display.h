@@ -22,14 +22,14 @@ class SevenSegmentDisplay : public QWidget {
 
     int value() const { return value_; }
     int digitCount() const { return digitCount_; }
-    QColor dimColour() const { return dim_; }
-    QColor litColour() const { return lit_; }
+    QColor dimColor() const { return dim_; }
+    QColor litColor() const { return lit_; }
 
     // Kept to what the digits can show (a minus sign takes one digit).
     void setValue(int value);
     // 1 to kMostDigits; the value is pulled into what the new count can show.
     void setDigitCount(int count);
-    void setSegmentColours(const QColor& dim, const QColor& lit);
+    void setSegmentColors(const QColor& dim, const QColor& lit);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -19,15 +19,15 @@ ShadedPanel::ShadedPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ShadedPanel::setFaceColour(const QColor& colour) {
-    if (colour == face_) {
+void ShadedPanel::setFaceColor(const QColor& color) {
+    if (color == face_) {
         return;
     }
-    face_ = colour;
+    face_ = color;
     update();
 }
 
-void ShadedPanel::setShadowColours(const QColor& shadow, const QColor& highlight) {
+void ShadedPanel::setShadowColors(const QColor& shadow, const QColor& highlight) {
     if (shadow == shadow_ && highlight == highlight_) {
         return;
     }

@@ -1,4 +1,4 @@
-// Display panel: a coloured face sunk behind a shadow along its top and left edges, on which
+// Display panel: a colored face sunk behind a shadow along its top and left edges, on which
 // the window places its own labels.
 #pragma once
 
@@ -14,14 +14,14 @@ class ShadedPanel : public QWidget {
   public:
     explicit ShadedPanel(QWidget* parent = nullptr);
 
-    QColor faceColour() const { return face_; }
-    // The shadow along the top and left edges, and the edge colour along the bottom and right.
-    QColor shadowColour() const { return shadow_; }
-    QColor highlightColour() const { return highlight_; }
+    QColor faceColor() const { return face_; }
+    // The shadow along the top and left edges, and the edge color along the bottom and right.
+    QColor shadowColor() const { return shadow_; }
+    QColor highlightColor() const { return highlight_; }
     int shadowWidth() const { return shadowWidth_; }
 
-    void setFaceColour(const QColor& colour);
-    void setShadowColours(const QColor& shadow, const QColor& highlight);
+    void setFaceColor(const QColor& color);
+    void setShadowColors(const QColor& shadow, const QColor& highlight);
     // 0 to 16 pixels.
     void setShadowWidth(int width);
 

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "tests/user_actions.h"
-#include "ui/simulator.h"
+#include "ui/program.h"
 
 namespace caloriva::testing {
 
 // Ticks until the timer stops or `most` ticks have passed; returns the number of ticks.
-inline int TickUntilStopped(Simulator& simulator, int most) {
+inline int TickUntilStopped(Program& program, int most) {
     int ticks = 0;
-    while (ticks < most && Tick(simulator)) {
+    while (ticks < most && Tick(program)) {
         ++ticks;
     }
     return ticks;
@@ -86,16 +86,16 @@ class ModalAnswerer {
 // The three windows, for tables of cases that name a control by window and name.
 enum class Window { Main, Options, Graph };
 
-inline QWidget& WindowOf(Simulator& simulator, Window window) {
+inline QWidget& WindowOf(Program& program, Window window) {
     switch (window) {
         case Window::Main:
-            return simulator.Main();
+            return program.Main();
         case Window::Options:
-            return simulator.Options();
+            return program.Options();
         case Window::Graph:
             break;
     }
-    return simulator.Graph();
+    return program.Graph();
 }
 
 // A fresh program with its main window shown, as at start-up.
@@ -103,15 +103,15 @@ class SimulatorTest : public ::testing::Test {
   protected:
     SimulatorTest() {
         PrepareApplication(*qApp);
-        simulator_.Main().show();
+        program_.Main().show();
     }
 
-    SimulationState& state() { return simulator_.State(); }
-    MainWindow& main() { return simulator_.Main(); }
-    OptionsWindow& options() { return simulator_.Options(); }
-    GraphWindow& graph() { return simulator_.Graph(); }
+    SimulationState& state() { return program_.State(); }
+    MainWindow& main() { return program_.Main(); }
+    OptionsWindow& options() { return program_.Options(); }
+    GraphWindow& graph() { return program_.Graph(); }
 
-    Simulator simulator_;
+    Program program_;
 };
 
 }  // namespace caloriva::testing

@@ -1,4 +1,4 @@
-#include "ui/simulator.h"
+#include "ui/program.h"
 
 #include "assets/pictures.h"
 #include "charting/canvas.h"
@@ -13,7 +13,7 @@ void PrepareApplication(QApplication& application) {
     InstallFontSubstitutions();
 }
 
-Simulator::Simulator() : main_(state_), options_(state_), graph_(state_) {
+Program::Program() : main_(state_), options_(state_), graph_(state_) {
     main_.ConnectWindows(options_, graph_);
     options_.ConnectWindows(main_, graph_);
 }

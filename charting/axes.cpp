@@ -1,12 +1,12 @@
 // Graduations are reached by repeated addition or subtraction of the step, inclusive of the far
 // bound, so their values carry the residue of that arithmetic; labels hide it near zero.
-#include "charting/fongraph.h"
+#include "charting/axes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -55,21 +55,21 @@ void Line(Canvas& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1, std
 }
 
 // The pen the axis line, the ticks and whatever follows are drawn with.
-void StylePen(Canvas& bitmap, const param& style) {
+void StylePen(Canvas& bitmap, const AxisStyle& style) {
     bitmap.SetPenStyle(PenStyle::Solid);
     bitmap.SetPenColor(style.Color);
 }
 
 // A silver grid line, dotted or solid as the style asks, in place of a tick.
-void GridPen(Canvas& bitmap, const param& style) {
+void GridPen(Canvas& bitmap, const AxisStyle& style) {
     bitmap.SetPenColor(kGridColor);
     bitmap.SetPenStyle(style.DottedGrid ? PenStyle::Dotted : PenStyle::Solid);
 }
 
 }  // namespace
 
-param DefaultAxisStyle() {
-    param style;
+AxisStyle DefaultAxisStyle() {
+    AxisStyle style;
     style.Grid = false;
     style.DottedGrid = false;
     style.Color = qRgb(128, 128, 128);
@@ -101,7 +101,7 @@ std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, 
                          left);
 }
 
-void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, param style, double step, double min,
+void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,
                       double max) {
     bitmap.SetFont(style.FontName, style.FontSize, style.Color);
     bitmap.SetPenStyle(PenStyle::Solid);
@@ -134,7 +134,7 @@ void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, param style, double step, 
     Line(bitmap, x, kTopRow, x, bottom);
 }
 
-void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, param style, double step, double min,
+void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double step, double min,
                         double max) {
     bitmap.SetFont(style.FontName, style.FontSize, style.Color);
     bitmap.SetPenStyle(PenStyle::Solid);

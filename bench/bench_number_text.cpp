@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "charting/foncbase.h"
+#include "charting/number_text.h"
 
 namespace {
 

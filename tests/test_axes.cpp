@@ -1,5 +1,5 @@
 // Value-to-pixel mapping and graduated axes, checked on the pixels of a 434 × 186 graph.
-#include "charting/fongraph.h"
+#include "charting/axes.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ Canvas BlackGraph() {
     return canvas;
 }
 
-param RedStyle() {
-    param style = DefaultAxisStyle();
+AxisStyle RedStyle() {
+    AxisStyle style = DefaultAxisStyle();
     style.Color = kAxis;
     return style;
 }
@@ -95,7 +95,7 @@ void ExpectLabel(const QImage& image, int x, int y, const QString& text) {
         << text.toStdString() << " at " << x << "," << y;
 }
 
-// Nothing of the axis colour where a label of the given width would stand.
+// Nothing of the axis color where a label of the given width would stand.
 void ExpectNoLabel(const QImage& image, int x, int y, int width) {
     const QFontMetrics metrics(LabelFont());
     for (int row = std::max(y, 0); row < std::min(y + metrics.height(), kHeight); ++row) {
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     caloriva::testing::CaseName());
 
 TEST(AxisStyle, StartsGreyArialEightPointsWithTicks) {
-    const param style = DefaultAxisStyle();
+    const AxisStyle style = DefaultAxisStyle();
     EXPECT_EQ(style.Color, qRgb(128, 128, 128));
     EXPECT_EQ(style.FontSize, 8);
     EXPECT_EQ(style.FontName, QStringLiteral("ARIAL"));
@@ -243,7 +243,7 @@ std::vector<int> Range(int from, int to, int by) {
 
 TEST(Axis, GridLinesReplaceTicksSolidOrDotted) {
     for (const bool dotted : {false, true}) {
-        param style = RedStyle();
+        AxisStyle style = RedStyle();
         style.Grid = true;
         style.DottedGrid = dotted;
         Canvas vertical = BlackGraph();
@@ -261,7 +261,7 @@ TEST(Axis, GridLinesReplaceTicksSolidOrDotted) {
 }
 
 TEST(Axis, DottedGridAloneChangesNothing) {
-    param dotted = RedStyle();
+    AxisStyle dotted = RedStyle();
     dotted.DottedGrid = true;
     Canvas plain = BlackGraph();
     Canvas withDots = BlackGraph();
@@ -270,8 +270,8 @@ TEST(Axis, DottedGridAloneChangesNothing) {
     EXPECT_EQ(plain.Image(), withDots.Image());
 }
 
-TEST(Axis, LeavesTheCanvasWithTheStyleFontAndASolidPenOfItsColour) {
-    param style = RedStyle();
+TEST(Axis, LeavesTheCanvasWithTheStyleFontAndASolidPenOfItsColor) {
+    AxisStyle style = RedStyle();
     style.Grid = true;
     style.DottedGrid = true;
     style.FontSize = 12;

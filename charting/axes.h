@@ -11,7 +11,7 @@ namespace caloriva {
 
 // How an axis looks. Every axis of the program has ticks; the grid variant replaces each tick
 // with a silver line across the plot.
-struct param {
+struct AxisStyle {
     bool Grid = false;
     bool DottedGrid = false;     // only with Grid
     QRgb Color = qRgb(0, 0, 0);  // axis line, ticks and label text
@@ -21,7 +21,7 @@ struct param {
 };
 
 // The style the main window sets up once at creation for every graph of the program.
-param DefaultAxisStyle();
+AxisStyle DefaultAxisStyle();
 
 // Row of value on a vertical scale with max at row top and min at row bottom; column of value
 // on a horizontal scale with min at column left and max at column right. No clamping: a value
@@ -36,10 +36,10 @@ std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, 
 // horizontal axis at row y graduated from min (column 15) up to max (column W - 15). Every
 // second graduation from where the axis starts carries a label. A step that is not positive, a
 // bound that is not finite, an empty range or an absurd number of graduations leaves the axis
-// without graduations. The canvas is left with the style's font and a solid pen of its colour.
-void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, param style, double step, double min,
+// without graduations. The canvas is left with the style's font and a solid pen of its color.
+void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,
                       double max);
-void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, param style, double step, double min,
+void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double step, double min,
                         double max);
 
 }  // namespace caloriva

@@ -16,12 +16,12 @@ namespace caloriva {
 // the windows use.
 void PrepareApplication(QApplication& application);
 
-class Simulator {
+class Program {
   public:
     // All three windows start hidden; showing the main window starts the program.
-    Simulator();
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
+    Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     SimulationState& State() { return state_; }
     MainWindow& Main() { return main_; }

@@ -194,7 +194,7 @@ TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
     QWidget& pace = Control(options(), "VrSwitch1");
     QTest::keyClick(&pace, Qt::Key_Left);
     QTest::keyClick(&pace, Qt::Key_Left);
-    ASSERT_EQ(options().PacePosition(), 0);
+    ASSERT_EQ(program_.Run().Pace(), 0);
     ClickSimulate();
     ClickSimulate();
     ASSERT_EQ(state().SampleCount, 2);

@@ -789,10 +789,10 @@ TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
     ASSERT_FALSE(graph().isVisible());
     ClickChoice(graphs);
     EXPECT_TRUE(graph().isVisible());
-    EXPECT_TRUE(options().GraphsEnabled());
+    EXPECT_TRUE(program_.Run().GraphsEnabled());
     ClickChoice(graphs);
     EXPECT_FALSE(graph().isVisible());
-    EXPECT_FALSE(options().GraphsEnabled());
+    EXPECT_FALSE(program_.Run().GraphsEnabled());
 }
 
 TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {

@@ -33,7 +33,7 @@ inline void Click(QWidget& widget) {
 }
 
 inline QTimer& Timer(Program& program) {
-    return Control<QTimer>(program.Main(), "Timer1");
+    return *program.Run().findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
 // One tick of the main window's timer, delivered as the event loop delivers it; a disabled timer

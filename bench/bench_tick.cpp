@@ -29,8 +29,7 @@ QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
     program.Main().show();
     caloriva::bench::PrepareRegulatedRun(program);
     program.Graph().resize(graphWindowSize);
-    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(program.Options(), "VrSwitch1"),
-                             caloriva::SlideSwitch::kPositionCount - 1);
+    caloriva::testing::SlidePaceTo(program, caloriva::SlideSwitch::kPositionCount - 1);
     // The history is filled by the engine alone: a thousand ticks through the windows would
     // repeat the cost being measured for nothing. The window is opened now and then, so the
     // perturbation curve has steps too.
@@ -42,7 +41,7 @@ QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
         }
         state.InteriorTemperature = caloriva::StepSimulation(state, state.SetPoint);
     }
-    caloriva::bench::Click(Control(program.Main(), "VrDemoButton5"));
+    caloriva::testing::Simulate(program);
     QApplication::processEvents();
     return caloriva::testing::Timer(program);
 }

@@ -74,7 +74,7 @@ class StepWatcher : public QObject {
   public:
     StepWatcher(caloriva::Program& program, int steps, int reportEvery)
         : state_(program.State()), steps_(steps), reportEvery_(reportEvery) {
-        // Connected after the main window's own handler, so it sees each step done.
+        // Connected after the run's own handler, so it sees each step done.
         connect(&caloriva::testing::Timer(program), &QTimer::timeout, this, &StepWatcher::Ticked);
     }
 
@@ -126,12 +126,11 @@ class StepWatcher : public QObject {
 
 // Sets up the run as the user does, through the options window, then presses "Simuler".
 void StartPacedRun(caloriva::Program& program) {
-    Click(Control(program.Main(), "VrDemoButton1"));
+    caloriva::testing::OpenOptions(program);
     caloriva::bench::PrepareRegulatedRun(program);
-    caloriva::bench::SetPace(Control<caloriva::SlideSwitch>(program.Options(), "VrSwitch1"),
-                             kTenMillisecondPace);
-    Click(Control(program.Options(), "XiButton1"));
-    Click(Control(program.Main(), "VrDemoButton5"));
+    caloriva::testing::SlidePaceTo(program, kTenMillisecondPace);
+    Click(Control(program.Options(), caloriva::testing::kCloseOptionsButton));
+    caloriva::testing::Simulate(program);
 }
 
 double PeakResidentMegabytes() {

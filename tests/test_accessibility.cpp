@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/window_look.h"
@@ -22,10 +23,18 @@
 namespace caloriva {
 namespace {
 
+using testing::ChooseContinuous;
+using testing::ChooseMode;
 using testing::Click;
 using testing::Control;
-using testing::ModalAnswerer;
+using testing::EnterValue;
+using testing::OpenOptions;
+using testing::OpenWindowFurther;
+using testing::Reset;
+using testing::Simulate;
+using testing::SwitchHeater;
 using testing::Tick;
+using testing::ToggleGraphs;
 using testing::Window;
 using testing::WindowOf;
 
@@ -56,15 +65,15 @@ QString SpokenValue(QWidget& widget) {
     return {};
 }
 
-class AccessibilityTest : public testing::SimulatorTest {
+class AccessibilityTest : public testing::ProgramTest {
   protected:
     // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
     // pace ("Stop") and the graphs, chosen with the mouse.
     void ShowEveryControl() {
-        Click(Control(main(), "VrDemoButton1"));
-        Click(Control(options(), "RadioGroup1Item2"));
-        Click(Control(options(), "RadioButton2"));
-        Click(Control(options(), "CheckBox1"));
+        OpenOptions(program_);
+        ChooseMode(program_, kProportional);
+        ChooseContinuous(program_);
+        ToggleGraphs(program_);
         ASSERT_TRUE(Control(main(), "Button1").isVisible());
         ASSERT_TRUE(graph().isVisible());
     }
@@ -201,10 +210,10 @@ QString Description(QWidget& widget) {
 }
 
 TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
-    Click(Control(main(), "VrDemoButton1"));
-    Click(Control(options(), "CheckBox1"));
-    Click(Control(main(), "VrPowerButton1"));
-    Click(Control(main(), "VrDemoButton5"));
+    OpenOptions(program_);
+    ToggleGraphs(program_);
+    SwitchHeater(program_);
+    Simulate(program_);
     auto& time = Control<QLabel>(main(), "Label5");
     auto& temperature = Control<QLabel>(main(), "Label6");
     auto& gauge = Control<ThermometerGauge>(main(), "vrThermoMeter1");
@@ -246,16 +255,12 @@ std::ostream& operator<<(std::ostream& os, const ChangeCase& c) {
     return os << c.name;
 }
 
-void OpenOptions(Program& s) {
-    Click(Control(s.Main(), "VrDemoButton1"));
-}
-
 class ChangeAccessibilityTest : public AccessibilityTest,
                                 public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
     const ChangeCase& c = GetParam();
-    c.act(program_);
+    ASSERT_NO_FATAL_FAILURE(c.act(program_));
     QWidget& control = Control(WindowOf(program_, c.window), c.control);
     EXPECT_EQ(Accessible(control).text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
     EXPECT_EQ(SpokenValue(control), QString::fromUtf8(c.value));
@@ -264,58 +269,56 @@ TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeAccessibilityTest,
     ::testing::Values(
-        ChangeCase{"WindowOpened", [](Program& s) { Click(Control(s.Main(), "VrBitmapImage1")); },
-                   Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 10 %"},
+        ChangeCase{"WindowOpened", [](Program& s) { OpenWindowFurther(s); }, Window::Main,
+                   "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 10 %"},
         ChangeCase{"WindowOpenedTwice",
                    [](Program& s) {
-                       Click(Control(s.Main(), "VrBitmapImage1"));
-                       Click(Control(s.Main(), "VrBitmapImage1"));
+                       OpenWindowFurther(s);
+                       OpenWindowFurther(s);
                    },
                    Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 35 %"},
-        ChangeCase{"HeaterOn", [](Program& s) { Click(Control(s.Main(), "VrPowerButton1")); },
-                   Window::Main, "VrPowerButton1", "Mise en chauffe", "allum\u00e9"},
-        ChangeCase{"LampWithTheHeater",
-                   [](Program& s) { Click(Control(s.Main(), "VrPowerButton1")); }, Window::Main,
+        ChangeCase{"HeaterOn", [](Program& s) { SwitchHeater(s); }, Window::Main, "VrPowerButton1",
+                   "Mise en chauffe", "allum\u00e9"},
+        ChangeCase{"LampWithTheHeater", [](Program& s) { SwitchHeater(s); }, Window::Main,
                    "VrUserLed1", "Chauffe", "allum\u00e9"},
         ChangeCase{"ResetAfterARun",
                    [](Program& s) {
-                       Click(Control(s.Main(), "VrPowerButton1"));
-                       Click(Control(s.Main(), "VrDemoButton5"));
+                       SwitchHeater(s);
+                       Simulate(s);
                        ASSERT_TRUE(Tick(s));
-                       Click(Control(s.Main(), "VrDemoButton2"));
+                       Reset(s);
                    },
                    Window::Main, "Label5", "Temps \u00e9coul\u00e9", "0 s"},
         ChangeCase{"SetPointRaised",
                    [](Program& s) {
                        OpenOptions(s);
-                       Click(Control(s.Options(), "RadioGroup1Item1"));
+                       ChooseMode(s, kBimetal);
                        QTest::keyClick(&Control(s.Main(), "VrTrackBar1"), Qt::Key_Up);
                    },
                    Window::Main, "VrNum1", "Consigne affich\u00e9e", "21 \u00b0C"},
         ChangeCase{"ExteriorTemperatureEntered",
                    [](Program& s) {
                        OpenOptions(s);
-                       ModalAnswerer answers({QStringLiteral("5")});
-                       Click(Control(s.Options(), "Label4"));
+                       EnterValue(s, "Label4", QStringLiteral("5"));
                    },
                    Window::Options, "Label4", "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
         ChangeCase{"HysteresisInTheBimetalMode",
                    [](Program& s) {
                        OpenOptions(s);
-                       Click(Control(s.Options(), "RadioGroup1Item1"));
+                       ChooseMode(s, kBimetal);
                    },
                    Window::Options, "Label2", "Hyst\u00e9r\u00e9sis du thermostat", ".1\u00b0C"},
         ChangeCase{"GainRaised",
                    [](Program& s) {
                        OpenOptions(s);
-                       Click(Control(s.Options(), "RadioGroup1Item2"));
+                       ChooseMode(s, kProportional);
                        QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
                    },
                    Window::Options, "VrSlider1", "Gain proportionnel", "5.2"},
         ChangeCase{"GainBoxWithTheSlider",
                    [](Program& s) {
                        OpenOptions(s);
-                       Click(Control(s.Options(), "RadioGroup1Item2"));
+                       ChooseMode(s, kProportional);
                        QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
                    },
                    Window::Options, "Label2", "Gain proportionnel", "5.2"},

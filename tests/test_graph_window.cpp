@@ -12,7 +12,8 @@
 
 #include "case_name.h"
 #include "charting/point_table.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/graph_image.h"
 
 namespace caloriva {
@@ -20,7 +21,6 @@ namespace {
 
 using caloriva::testing::Click;
 using caloriva::testing::Control;
-using caloriva::testing::ModalAnswerer;
 
 bool HasColor(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); ++y) {
@@ -33,35 +33,35 @@ bool HasColor(const QImage& image, QRgb color) {
     return false;
 }
 
-class GraphWindowTest : public caloriva::testing::SimulatorTest {
+class GraphWindowTest : public caloriva::testing::ProgramTest {
   protected:
-    QCheckBox& GraphsBox() { return Control<QCheckBox>(options(), "CheckBox1"); }
-    const QImage& Picture() { return Control<GraphImage>(graph(), "Image").image(); }
+    QCheckBox& GraphsBox() { return Control<QCheckBox>(options(), testing::kGraphsBox); }
+    const QImage& Picture() { return Control<GraphImage>(graph(), testing::kGraphImage).image(); }
 
     // "GRAPHIQUES" ticked from the options window, opened as the user opens it.
     void ShowGraphs() {
-        Click(Control(main(), "VrDemoButton1"));
-        Click(GraphsBox());
+        testing::OpenOptions(program_);
+        testing::ToggleGraphs(program_);
         ASSERT_TRUE(GraphsBox().isChecked());
         ASSERT_TRUE(graph().isVisible());
     }
 
-    void ClickSimulate() { Click(Control(main(), "VrDemoButton5")); }
+    void ClickSimulate() { testing::Simulate(program_); }
 
     // One step at the default timer pace, where "Simuler" starts the timer.
     void Step() { ASSERT_TRUE(caloriva::testing::Tick(program_)); }
 
-    void CopyPoints() { Click(Control(graph(), "XiButton2")); }
+    void CopyPoints() { testing::CopyPoints(program_); }
 };
 
 TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     ClickSimulate();
     // A curve needs two samples: from the second step on, every step extends it.
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
     for (int step = 2; step <= 5; ++step) {
         const QImage before = Picture();
-        Step();
+        ASSERT_NO_FATAL_FAILURE(Step());
         ASSERT_EQ(state().SampleCount, step);
         EXPECT_EQ(Picture().size(), QSize(434, 186)) << "step " << step;
         EXPECT_NE(Picture(), before) << "step " << step;
@@ -69,17 +69,17 @@ TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
 }
 
 TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     ClickSimulate();
-    Step();
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
+    ASSERT_NO_FATAL_FAILURE(Step());
     const QImage last = Picture();
     ASSERT_FALSE(last.isNull());
 
     Click(GraphsBox());
     ASSERT_FALSE(GraphsBox().isChecked());
     for (int step = 0; step < 3; ++step) {
-        Step();
+        ASSERT_NO_FATAL_FAILURE(Step());
     }
     EXPECT_EQ(state().SampleCount, 5);
     EXPECT_EQ(Picture(), last);
@@ -100,15 +100,15 @@ class GraphResize : public GraphWindowTest, public ::testing::WithParamInterface
 // A resize redraws at once, and the steps after it keep the new size.
 TEST_P(GraphResize, RedrawsAtTheNewSizeNeverBelowTheMinimum) {
     const ResizeCase& c = GetParam();
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     ClickSimulate();
-    Step();
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
+    ASSERT_NO_FATAL_FAILURE(Step());
 
     graph().resize(c.size);
     EXPECT_EQ(Picture().size(), c.graph);
 
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
     EXPECT_EQ(Picture().size(), c.graph);
 }
 
@@ -134,10 +134,10 @@ class CurveBox : public GraphWindowTest, public ::testing::WithParamInterface<Cu
 // A box changes the graph at the next redraw, not when clicked: the picture is a snapshot.
 TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     const CurveBoxCase& c = GetParam();
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     ClickSimulate();
-    Step();
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
+    ASSERT_NO_FATAL_FAILURE(Step());
     const QImage before = Picture();
     ASSERT_EQ(HasColor(before, c.color), c.tickedAtStart);
 
@@ -146,7 +146,7 @@ TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     ASSERT_NE(box.isChecked(), c.tickedAtStart);
     EXPECT_EQ(Picture(), before);
 
-    Step();
+    ASSERT_NO_FATAL_FAILURE(Step());
     EXPECT_EQ(HasColor(Picture(), c.color), !c.tickedAtStart);
 }
 
@@ -163,7 +163,7 @@ QStringList ClipboardLines() {
 }
 
 TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     QGuiApplication::clipboard()->setText(QStringLiteral("d\u00e9j\u00e0 l\u00e0\n"));
 
     CopyPoints();
@@ -181,20 +181,16 @@ TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
 }
 
 TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
-    ShowGraphs();
-    {
-        ModalAnswerer answerer({QStringLiteral("3")});
-        Click(Control(options(), "Label15"));
-        ASSERT_EQ(answerer.inputBoxes().size(), 1U);
-    }
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
+    testing::EnterValue(program_, "Label15", QStringLiteral("3"));
     ASSERT_EQ(state().CalculationCount, 3);
-    Click(Control(main(), "VrPowerButton1"));
+    testing::SwitchHeater(program_);
     ASSERT_EQ(state().HeaterEnabled, 1);
     // The pace switch to "M", the manual pace where each "Simuler" makes one step.
     QWidget& pace = Control(options(), "VrSwitch1");
     QTest::keyClick(&pace, Qt::Key_Left);
     QTest::keyClick(&pace, Qt::Key_Left);
-    ASSERT_EQ(options().PacePosition(), 0);
+    ASSERT_EQ(program_.Run().Pace(), 0);
     ClickSimulate();
     ClickSimulate();
     ASSERT_EQ(state().SampleCount, 2);
@@ -217,7 +213,7 @@ TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
 }
 
 TEST_F(GraphWindowTest, HasNoCloseBoxAndStaysOpenWhenTheWindowSystemAsksToClose) {
-    ShowGraphs();
+    ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     EXPECT_FALSE(graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // Delivered to the native window as the window system delivers its close request.

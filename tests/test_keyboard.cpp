@@ -22,7 +22,8 @@
 
 #include "case_name.h"
 #include "charting/point_table.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
@@ -99,17 +100,17 @@ std::string FocusIn(const QWidget& window) {
     return ::testing::AssertionSuccess();
 }
 
-class KeyboardTest : public testing::SimulatorTest {
+class KeyboardTest : public testing::ProgramTest {
   protected:
     // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
     // pace ("Stop") and the graphs, chosen with the mouse in the options window once the window
     // system has made it the active one.
     void ShowEveryControl() {
-        Click(Control(main(), "VrDemoButton1"));
+        testing::OpenOptions(program_);
         ASSERT_TRUE(Activate(options()));
-        Click(Control(options(), "RadioGroup1Item2"));
-        Click(Control(options(), "RadioButton2"));
-        Click(Control(options(), "CheckBox1"));
+        testing::ChooseMode(program_, kProportional);
+        testing::ChooseContinuous(program_);
+        testing::ToggleGraphs(program_);
         ASSERT_TRUE(Control(main(), "Button1").isVisible());
         ASSERT_TRUE(Control(options(), "VrSlider1").isVisible());
         ASSERT_TRUE(graph().isVisible());
@@ -136,7 +137,7 @@ TEST_P(TabChainTest, TabAndShiftTabGoRoundInReadingOrder) {
     if (c.everyControlShown) {
         ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     } else {
-        Click(Control(main(), "VrDemoButton1"));
+        testing::OpenOptions(program_);
     }
     QWidget& window = WindowOf(program_, c.window);
     ASSERT_TRUE(Activate(window));
@@ -206,7 +207,7 @@ void ExpectWindowOpened(Program& s) {
 }
 
 void ClickSimulate(Program& s) {
-    Click(Control(s.Main(), "VrDemoButton5"));
+    testing::Simulate(s);
 }
 
 void ExpectTimerStopped(Program& s) {
@@ -268,7 +269,7 @@ std::vector<KeyCase> KeyCases() {
              EXPECT_EQ(Control<QLabel>(s.Main(), "Label5").text(), QStringLiteral("0"));
          }},
         {"OptionsSpace", Window::Main, "VrDemoButton1", Qt::Key_Space,
-         [](Program& s) { Click(Control(s.Options(), "XiButton1")); },
+         [](Program& s) { Click(Control(s.Options(), testing::kCloseOptionsButton)); },
          [](Program& s) { EXPECT_TRUE(s.Options().isVisible()); }},
         {"QuitReturn",
          Window::Main,
@@ -592,7 +593,7 @@ class GraphMenuTest : public KeyboardTest, public ::testing::WithParamInterface<
 
 TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    Click(Control(main(), "VrDemoButton5"));
+    testing::Simulate(program_);
     for (int step = 0; step < 3; ++step) {
         ASSERT_TRUE(Tick(program_));
     }

@@ -15,12 +15,14 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_name.h"
 #include "charting/number_text.h"
 #include "tests/control_test_support.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/instruments/lamp.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/picture_switcher.h"
@@ -34,9 +36,13 @@
 namespace caloriva {
 namespace {
 
+using testing::ChooseContinuous;
+using testing::ChooseMode;
 using testing::Click;
+using testing::ClickChoice;
 using testing::Control;
-using testing::ModalAnswerer;
+using testing::EnterValue;
+using testing::SlidePaceTo;
 using testing::TickUntilStopped;
 
 // The text a label shows for a value.
@@ -60,7 +66,7 @@ QWidgetList ShownWindows() {
     return shown;
 }
 
-class MainWindowTest : public testing::SimulatorTest {
+class MainWindowTest : public testing::ProgramTest {
   protected:
     template <typename Widget = QWidget>
     Widget& OnMain(const char* name) {
@@ -76,24 +82,9 @@ class MainWindowTest : public testing::SimulatorTest {
     QTimer& timer() { return testing::Timer(program_); }
     bool Tick() { return testing::Tick(program_); }
 
-    // A click on the mark of an option's box or round button: the middle of a wide one may lie
-    // past its short caption, where a click does nothing.
-    void Choose(const char* option) {
-        auto& button = OnOptions<QAbstractButton>(option);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
-    }
-
-    void OpenOptions() { Click(OnMain("VrDemoButton1")); }
-    void Simulate() { Click(OnMain("VrDemoButton5")); }
-    void SwitchHeater() { Click(OnMain("VrPowerButton1")); }
-
-    // A click on the notch of the pace switch, in the options window the user has opened.
-    void SlidePaceTo(int offset) {
-        auto& paceSwitch = OnOptions<SlideSwitch>("VrSwitch1");
-        const QPoint notch(PixelOfValue(paceSwitch.thumbTrack(), offset), paceSwitch.height() / 2);
-        QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
-        ASSERT_EQ(paceSwitch.offset(), offset);
-    }
+    void OpenOptions() { testing::OpenOptions(program_); }
+    void Simulate() { testing::Simulate(program_); }
+    void SwitchHeater() { testing::SwitchHeater(program_); }
 
     // Keys typed into a visible control the user has tabbed to. Focusing runs the event loop,
     // so the timer must be off: a real tick would make the test depend on the machine's speed.
@@ -183,7 +174,7 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
 
 TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
     OpenOptions();
-    Choose("RadioButton2");
+    ChooseContinuous(program_);
     Simulate();
     EXPECT_EQ(TickUntilStopped(program_, 300), 300);
     EXPECT_TRUE(timer().isActive());
@@ -205,7 +196,7 @@ TEST_F(MainWindowTest, SimulerDuringATimedRunKeepsTheTimersPeriod) {
 TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
     OpenOptions();
     // Moving the pace switch enables the timer before any run is asked for.
-    SlidePaceTo(3);
+    SlidePaceTo(program_, 3);
     ASSERT_TRUE(timer().isActive());
     EXPECT_EQ(timer().interval(), 1000);
     ASSERT_TRUE(Tick());
@@ -232,13 +223,10 @@ class ManualPace : public MainWindowTest, public ::testing::WithParamInterface<R
 
 TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
     OpenOptions();
-    {
-        ModalAnswerer answers({QStringLiteral("3")});
-        Click(OnOptions("Label15"));
-    }
+    EnterValue(program_, "Label15", QStringLiteral("3"));
     ASSERT_EQ(state().CalculationCount, 3);
-    Choose(GetParam().radioButton);
-    SlidePaceTo(0);
+    ClickChoice(OnOptions<QAbstractButton>(GetParam().radioButton));
+    SlidePaceTo(program_, 0);
     EXPECT_FALSE(OnMain("Button1").isVisible()) << "nothing to stop at the manual pace";
 
     for (int press = 1; press <= 5; ++press) {
@@ -247,7 +235,8 @@ TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
         EXPECT_FALSE(timer().isActive());
     }
     EXPECT_EQ(MainText("Label5"), QStringLiteral("50"));
-    EXPECT_EQ(MainText("Label6"), Text(state().InteriorTemperature));
+    // Heater off: the room cools from 16 °C towards the 0 °C outside.
+    EXPECT_EQ(MainText("Label6"), Text(16 * std::exp(-50.0 / 2500)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
@@ -257,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
 
 TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
     OpenOptions();
-    Choose("RadioButton2");
+    ChooseContinuous(program_);
     auto& stop = OnMain<QPushButton>("Button1");
     ASSERT_TRUE(stop.isVisible());
 
@@ -310,8 +299,8 @@ class BimetalThermostat : public MainWindowTest,
 
 TEST_P(BimetalThermostat, TheFirstStepSetsTheLampFromTheRoomAgainstTheSetPoint) {
     OpenOptions();
-    Choose("RadioGroup1Item1");
-    Type(OnMain("VrTrackBar1"), {GetParam().key});
+    ChooseMode(program_, kBimetal);
+    ASSERT_NO_FATAL_FAILURE(Type(OnMain("VrTrackBar1"), {GetParam().key}));
     SwitchHeater();
     ASSERT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
 
@@ -362,18 +351,18 @@ class Thermostat : public MainWindowTest, public ::testing::WithParamInterface<M
 
 TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
     OpenOptions();
-    Choose(GetParam().item);
+    ClickChoice(OnOptions<QAbstractButton>(GetParam().item));
     auto& bar = OnMain<TrackBar>("VrTrackBar1");
     EXPECT_TRUE(OnMain("VrNum1").isVisible());
     EXPECT_TRUE(OnMain("Label2").isVisible());
 
-    Type(bar, {Qt::Key_Up});
+    ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_Up}));
     ExpectSetPoint(21);
-    Type(bar, {Qt::Key_Down, Qt::Key_Down});
+    ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_Down, Qt::Key_Down}));
     ExpectSetPoint(19);
-    Type(bar, {Qt::Key_End});
+    ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_End}));
     ExpectSetPoint(30);
-    Type(bar, {Qt::Key_Home});
+    ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_Home}));
     ExpectSetPoint(5);
 
     // A click on the track's top end takes the thumb there.
@@ -389,26 +378,27 @@ INSTANTIATE_TEST_SUITE_P(RegulatedModes, Thermostat,
 
 TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     OpenOptions();
-    Choose("RadioGroup1Item1");
-    {
-        ModalAnswerer answers({QStringLiteral("4000"), QStringLiteral("5"), QStringLiteral("1000"),
-                               QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("0.5")});
-        for (const char* label : {"Label8", "Label4", "Label6", "Label19", "Label14", "Label10"}) {
-            Click(OnOptions(label));
-        }
-        ASSERT_EQ(answers.inputBoxes().size(), 6u);
+    ChooseMode(program_, kBimetal);
+    const std::pair<const char*, const char*> entries[] = {{"Label8", "4000"}, {"Label4", "5"},
+                                                           {"Label6", "1000"}, {"Label19", "20"},
+                                                           {"Label14", "5"},   {"Label10", "0.5"}};
+    for (const auto& [box, text] : entries) {
+        EnterValue(program_, box, QString::fromLatin1(text));
     }
     ASSERT_EQ(state().TimeConstant, 4000);
     ASSERT_EQ(state().InteriorTemperature, 20);
-    Type(OnMain("VrTrackBar1"), {Qt::Key_End});
+    // The set-point moved away from 20, so that "Reset" has it to bring back.
+    ASSERT_NO_FATAL_FAILURE(Type(OnMain("VrTrackBar1"), {Qt::Key_End}));
+    ASSERT_EQ(state().SetPoint, 30);
+    ASSERT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 30);
     SwitchHeater();
-    Click(OnMain("VrBitmapImage1"));
-    Click(OnMain("VrBitmapImage1"));
+    testing::OpenWindowFurther(program_);
+    testing::OpenWindowFurther(program_);
     Simulate();
     ASSERT_EQ(TickUntilStopped(program_, 3), 3);
     ASSERT_TRUE(timer().isActive());
 
-    Click(OnMain("VrDemoButton2"));
+    testing::Reset(program_);
 
     EXPECT_FALSE(state().SimulationRunning);
     EXPECT_FALSE(timer().isActive());
@@ -459,17 +449,15 @@ class PowerMeter : public MainWindowTest, public ::testing::WithParamInterface<M
 // and a gain of 3 for exactly 37.5 %.
 TEST_P(PowerMeter, AnExactHalfPercentGoesToTheEvenOne) {
     OpenOptions();
-    Choose("RadioGroup1Item2");
-    Choose("CheckBox2");
+    ChooseMode(program_, kProportional);
+    testing::ToggleLoop(program_);
     ASSERT_FALSE(state().LoopClosed);
-    {
-        ModalAnswerer answers({QStringLiteral("0.02")});
-        Click(OnOptions("Label10"));
-    }
-    Type(OnOptions("VrSlider1"), GetParam().gainKeys);
+    EnterValue(program_, "Label10", QStringLiteral("0.02"));
+    ASSERT_NO_FATAL_FAILURE(Type(OnOptions("VrSlider1"), GetParam().gainKeys));
     ASSERT_EQ(state().ProportionalGain, GetParam().expectedGain);
-    Type(OnMain("VrTrackBar1"), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
-                                 Qt::Key_PageUp, Qt::Key_PageUp});
+    ASSERT_NO_FATAL_FAILURE(
+        Type(OnMain("VrTrackBar1"), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
+                                     Qt::Key_PageUp, Qt::Key_PageUp}));
     ASSERT_EQ(state().SetPoint, 15);
     SwitchHeater();
 
@@ -517,7 +505,7 @@ class Closing : public MainWindowTest, public ::testing::WithParamInterface<Clos
 
 TEST_P(Closing, EndsTheProgramWithEveryWindow) {
     OpenOptions();
-    Choose("CheckBox1");
+    testing::ToggleGraphs(program_);
     ASSERT_TRUE(graph().isVisible());
     Simulate();
 
@@ -531,7 +519,7 @@ TEST_P(Closing, EndsTheProgramWithEveryWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, Closing,
     ::testing::Values(CloseCase{"Quitter",
-                                [](MainWindow& w) { Click(Control(w, "VrDemoButton3")); }},
+                                [](MainWindow& w) { Click(Control(w, testing::kQuitButton)); }},
                       // As the window system's close box asks it.
                       CloseCase{"CloseBox", [](MainWindow& w) { w.windowHandle()->close(); }}),
     testing::CaseName());

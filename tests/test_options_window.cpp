@@ -8,8 +8,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -17,7 +15,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
 #include "ui/instruments/seven_segment_display.h"
@@ -29,18 +28,12 @@
 namespace caloriva {
 namespace {
 
-using testing::BoxSeen;
+using testing::BoxesSeen;
 using testing::Click;
+using testing::ClickChoice;
 using testing::Control;
-using testing::ModalAnswerer;
 using testing::Tick;
 using testing::Timer;
-
-// The boxes one click made the program open.
-struct BoxesSeen {
-    std::vector<BoxSeen> inputBoxes;
-    std::vector<BoxSeen> messageBoxes;
-};
 
 // The parameter a value label stands for, as the program stores it.
 double ParameterOf(const SimulationState& state, std::string_view label) {
@@ -69,9 +62,9 @@ double ParameterOf(const SimulationState& state, std::string_view label) {
     return 0;
 }
 
-class OptionsWindowTest : public testing::SimulatorTest {
+class OptionsWindowTest : public testing::ProgramTest {
   protected:
-    OptionsWindowTest() { Click(Control(main(), "VrDemoButton1")); }
+    OptionsWindowTest() { testing::OpenOptions(program_); }
 
     template <typename Widget = QWidget>
     Widget& Option(const char* name) {
@@ -83,53 +76,23 @@ class OptionsWindowTest : public testing::SimulatorTest {
     }
     QString TextOf(const char* label) { return Option<QLabel>(label).text(); }
 
-    // A radio button or check box reacts to clicks on its indicator and caption only, which a
-    // click in the middle of a wide button can miss.
-    static void ClickChoice(QAbstractButton& button) {
-        QStyleOptionButton option;
-        option.initFrom(&button);
-        option.text = button.text();
-        const QStyle::SubElement area = qobject_cast<QRadioButton*>(&button) != nullptr
-                                            ? QStyle::SE_RadioButtonClickRect
-                                            : QStyle::SE_CheckBoxClickRect;
-        const QRect clickable = button.style()->subElementRect(area, &option, &button);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, clickable.center());
-    }
-
-    void ChooseMode(int mode) {
-        const QByteArray name = QByteArrayLiteral("RadioGroup1Item") + QByteArray::number(mode);
-        ClickChoice(Option<QRadioButton>(name.constData()));
-    }
-    void ChooseFixedCount() { ClickChoice(Option<QRadioButton>("RadioButton1")); }
-    void ChooseContinuous() { ClickChoice(Option<QRadioButton>("RadioButton2")); }
-
-    // A click on the notch of `position`.
-    void MovePace(int position) {
-        auto& paceSwitch = Option<SlideSwitch>("VrSwitch1");
-        const int x = PixelOfValue(paceSwitch.thumbTrack(), position);
-        QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, QPoint(x, paceSwitch.height() / 2));
-    }
-
-    // Clicks a value label; every input box it opens gets the next answer (nullopt is Cancel).
+    void ChooseMode(int mode) { testing::ChooseMode(program_, mode); }
+    void ChooseFixedCount() { testing::ChooseFixedCount(program_); }
+    void ChooseContinuous() { testing::ChooseContinuous(program_); }
+    void MovePace(int position) { testing::SlidePaceTo(program_, position); }
     BoxesSeen ClickValue(const char* label, std::deque<std::optional<QString>> answers = {}) {
-        ModalAnswerer answerer(std::move(answers));
-        Click(Option(label));
-        return {answerer.inputBoxes(), answerer.messageBoxes()};
+        return testing::ClickValueBox(program_, label, std::move(answers));
     }
-
-    // Types `text` into the label's box and confirms it.
     void Enter(const char* label, const char* text) {
-        const BoxesSeen seen = ClickValue(label, {QString::fromLatin1(text)});
-        ASSERT_EQ(seen.inputBoxes.size(), 1U) << label;
+        testing::EnterValue(program_, label, QString::fromLatin1(text));
     }
-
-    void Simulate() { Click(OnMain("VrDemoButton5")); }
-    void Reset() { Click(OnMain("VrDemoButton2")); }
+    void Simulate() { testing::Simulate(program_); }
+    void Reset() { testing::Reset(program_); }
 
     // A run under way that a restart must undo: heater on, window open, two steps made.
     void StartARun() {
-        Click(OnMain("VrPowerButton1"));
-        Click(OnMain("VrBitmapImage1"));
+        testing::SwitchHeater(program_);
+        testing::OpenWindowFurther(program_);
         Simulate();
         ASSERT_TRUE(Tick(program_));
         ASSERT_TRUE(Tick(program_));
@@ -153,6 +116,7 @@ std::ostream& operator<<(std::ostream& os, const BoxCase& c) {
     return os << c.name;
 }
 
+// The layout's texts verbatim, typos and doubled blanks included: a correction would be a change.
 class EntryBoxTest : public OptionsWindowTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(EntryBoxTest, OpensWithItsTitlePromptAndDefault) {
@@ -498,7 +462,7 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     for (std::size_t i = 0; i + 1 < c.modes.size(); ++i) {
         ChooseMode(c.modes[i]);
     }
-    StartARun();
+    ASSERT_NO_FATAL_FAILURE(StartARun());
     ASSERT_NE(state().SampleHistory.Slot(1).Temperature, 0);
 
     ChooseMode(c.modes.back());
@@ -569,7 +533,7 @@ class SameModeTest : public OptionsWindowTest, public ::testing::WithParamInterf
 
 TEST_P(SameModeTest, ChoosingTheModeInForceResetsNothing) {
     ChooseMode(GetParam());
-    StartARun();
+    ASSERT_NO_FATAL_FAILURE(StartARun());
     ChooseMode(GetParam());
     EXPECT_EQ(state().ControlMode, GetParam());
     EXPECT_EQ(state().SampleCount, 2);
@@ -789,10 +753,10 @@ TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
     ASSERT_FALSE(graph().isVisible());
     ClickChoice(graphs);
     EXPECT_TRUE(graph().isVisible());
-    EXPECT_TRUE(options().GraphsEnabled());
+    EXPECT_TRUE(program_.Run().GraphsEnabled());
     ClickChoice(graphs);
     EXPECT_FALSE(graph().isVisible());
-    EXPECT_FALSE(options().GraphsEnabled());
+    EXPECT_FALSE(program_.Run().GraphsEnabled());
 }
 
 TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {
@@ -827,6 +791,7 @@ std::ostream& operator<<(std::ostream& os, const HintCase& c) {
     return os << c.name;
 }
 
+// The layout's texts verbatim, typos and doubled blanks included: a correction would be a change.
 class HintTest : public OptionsWindowTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintTest, ValueLabelsSayHowToChangeThem) {

@@ -19,7 +19,8 @@
 #include "case_name.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
-#include "tests/program_test_support.h"
+#include "tests/program_test.h"
+#include "tests/user_actions.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/window_look.h"
@@ -118,21 +119,20 @@ std::vector<BadEntryCase> BadEntryCases() {
     return cases;
 }
 
-class BadEntryTest : public SimulatorTest, public ::testing::WithParamInterface<BadEntryCase> {};
+class BadEntryTest : public ProgramTest, public ::testing::WithParamInterface<BadEntryCase> {};
 
 TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
     const BadEntryCase& c = GetParam();
-    Click(Control(main(), "VrDemoButton1"));
+    OpenOptions(program_);
     // The hysteresis is entered in the thermostat mode, where its value is on show.
-    Click(Control(options(), "RadioGroup1Item1"));
-    Click(Control(main(), "VrPowerButton1"));
+    ChooseMode(program_, kBimetal);
+    SwitchHeater(program_);
     const double before = c.entry->parameter(state());
 
-    ModalAnswerer answerer({c.text->text});
-    Click(Control(options(), c.entry->label));
+    const BoxesSeen seen = ClickValueBox(program_, c.entry->label, {c.text->text});
 
-    ASSERT_EQ(answerer.inputBoxes().size(), 1u);
-    EXPECT_EQ(answerer.messageBoxes().size(), c.text->overflows ? 1u : 0u);
+    ASSERT_EQ(seen.inputBoxes.size(), 1u);
+    EXPECT_EQ(seen.messageBoxes.size(), c.text->overflows ? 1u : 0u);
     if (c.text->overflows) {
         EXPECT_EQ(c.entry->parameter(state()), before) << "an overflowing number was stored";
     }
@@ -144,8 +144,8 @@ TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
         << shown.toStdString();
 
     // The program carries on: a step runs with whatever is in force.
-    QTest::keyClick(&Control(options(), "VrSwitch1"), Qt::Key_Home);
-    Click(Control(main(), "VrDemoButton5"));
+    QTest::keyClick(&Control(options(), kPaceSwitch), Qt::Key_Home);
+    Simulate(program_);
     EXPECT_EQ(state().ElapsedTime, state().TimeStep);
     EXPECT_TRUE(std::isfinite(state().InteriorTemperature));
     ExpectStateSound(state());
@@ -155,41 +155,35 @@ INSTANTIATE_TEST_SUITE_P(EveryEntry, BadEntryTest, ::testing::ValuesIn(BadEntryC
                          CaseName());
 
 // A run with the graphs on, the four curves chosen, in continuous mode at the fastest pace.
-class RunningWithGraphsTest : public SimulatorTest {
+class RunningWithGraphsTest : public ProgramTest {
   protected:
     void StartRun() {
-        Click(Control(main(), "VrDemoButton1"));
-        Click(Control(options(), "RadioGroup1Item1"));
-        Click(Control(main(), "VrPowerButton1"));
-        Click(Control(options(), "CheckBox1"));
+        OpenOptions(program_);
+        ChooseMode(program_, kBimetal);
+        SwitchHeater(program_);
+        ToggleGraphs(program_);
         for (const char* curve : {"CheckBox2", "CheckBox3", "CheckBox4"}) {
-            Click(Control(graph(), curve));
+            ClickChoice(Control<QAbstractButton>(graph(), curve));
         }
-        Click(Control(options(), "RadioButton2"));
-        QTest::keyClick(&Control(options(), "VrSwitch1"), Qt::Key_Left);
-        ASSERT_EQ(Control<SlideSwitch>(options(), "VrSwitch1").offset(), 1);
-        Click(Control(main(), "VrDemoButton5"));
+        ChooseContinuous(program_);
+        QTest::keyClick(&Control(options(), kPaceSwitch), Qt::Key_Left);
+        ASSERT_EQ(Control<SlideSwitch>(options(), kPaceSwitch).offset(), 1);
+        Simulate(program_);
         ASSERT_EQ(Timer(program_).interval(), 10);
-    }
-
-    void Enter(const char* label, const QString& text) {
-        ModalAnswerer answerer({text});
-        Click(Control(options(), label));
-        ASSERT_EQ(answerer.inputBoxes().size(), 1u);
     }
 
     // The exported table's number of data lines.
     qsizetype ExportedLines() {
-        Click(Control(graph(), "XiButton2"));
+        CopyPoints(program_);
         const QString table = QGuiApplication::clipboard()->text();
         return table.count(QStringLiteral("\r\n")) - 4;
     }
 
-    const QImage& Graph() { return Control<GraphImage>(graph(), "Image").image(); }
+    const QImage& Graph() { return Control<GraphImage>(graph(), kGraphImage).image(); }
 };
 
 TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
-    StartRun();
+    ASSERT_NO_FATAL_FAILURE(StartRun());
     struct Size {
         QSize window;
         QSize graph;
@@ -216,16 +210,16 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
         {{"Label14", "20"}, {"Label14", "0.6"}},
         {{"Label15", "50"}, {"Label14", "5"}, {"Label15", "400"}},
     };
-    StartRun();
+    ASSERT_NO_FATAL_FAILURE(StartRun());
     for (const auto& order : orders) {
         SCOPED_TRACE(order.front().label + std::string(" first"));
-        Click(Control(main(), "VrDemoButton2"));
-        Click(Control(main(), "VrDemoButton5"));
+        Reset(program_);
+        Simulate(program_);
         for (int tick = 0; tick < 120; ++tick) {
             ASSERT_TRUE(Tick(program_));
         }
         for (const Change& change : order) {
-            Enter(change.label, QString::fromLatin1(change.text));
+            EnterValue(program_, change.label, QString::fromLatin1(change.text));
             EXPECT_EQ(ExportedLines(), state().CalculationCount) << "before a step";
             for (int tick = 0; tick < 5; ++tick) {
                 ASSERT_TRUE(Tick(program_)) << "the run stopped";
@@ -241,7 +235,7 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
 }
 
 TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
-    StartRun();
+    ASSERT_NO_FATAL_FAILURE(StartRun());
     ASSERT_TRUE(Tick(program_));
     double timeWhenOpened = -1;
     double timeWhenAnswered = -1;

@@ -1,23 +1,88 @@
-// The user's hand on the running program, shared by the tests and the measurements: controls
-// found by the names the windows give them, clicks where the user clicks, and the main window's
-// timer ticking as the event loop makes it tick.
+// The user's hand on the running program, shared by the window tests and the measurements: the
+// controls by what they are (under the layout's names the windows give them), the clicks, ticks,
+// pace moves and box answers a user makes, and the timer ticking as the event loop makes it tick.
+// An action that cannot be done as asked throws: the windows changed under the test or the
+// measurement, which must then stop rather than check or time something else.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLatin1String>
+#include <QMessageBox>
+#include <QPoint>
+#include <QRadioButton>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "ui/instruments/slide_switch.h"
+#include "ui/instruments/track_scale.h"
 #include "ui/program.h"
 
 namespace caloriva::testing {
 
-// The control named `name` in `window`. A missing one means the windows changed under the test
-// or the measurement, which must then stop rather than check or time something else.
+// ---- The controls, by what they are --------------------------------------------------------
+
+// Main window.
+inline constexpr char kOptionsButton[] = "VrDemoButton1";
+inline constexpr char kResetButton[] = "VrDemoButton2";
+inline constexpr char kQuitButton[] = "VrDemoButton3";
+inline constexpr char kSimulateButton[] = "VrDemoButton5";
+inline constexpr char kStopButton[] = "Button1";
+inline constexpr char kHeaterSwitch[] = "VrPowerButton1";
+inline constexpr char kWindowPicture[] = "VrBitmapImage1";
+inline constexpr char kSetPointBar[] = "VrTrackBar1";
+inline constexpr char kSetPointFigure[] = "VrNum1";
+inline constexpr char kThermostatLabel[] = "Label2";
+inline constexpr char kTimeLabel[] = "Label5";
+inline constexpr char kTemperatureLabel[] = "Label6";
+inline constexpr char kGauge[] = "vrThermoMeter1";
+inline constexpr char kPowerMeter[] = "VrMeter1";
+inline constexpr char kHeatingLamp[] = "VrUserLed1";
+inline constexpr char kTimer[] = "Timer1";
+
+// Options window. The value boxes keep their layout names (Label2 for the hysteresis or the gain,
+// Label4, Label19, Label6, Label8, Label10, Label17, Label14, Label15).
+inline constexpr char kFixedCountChoice[] = "RadioButton1";
+inline constexpr char kContinuousChoice[] = "RadioButton2";
+inline constexpr char kPaceSwitch[] = "VrSwitch1";
+inline constexpr char kGainSlider[] = "VrSlider1";
+inline constexpr char kLoopBox[] = "CheckBox2";
+inline constexpr char kGraphsBox[] = "CheckBox1";
+inline constexpr char kCloseOptionsButton[] = "XiButton1";
+inline constexpr char kModeTitle[] = "Label1";
+inline constexpr char kModeValue[] = "Label2";
+
+// Graph window.
+inline constexpr char kCopyPointsButton[] = "XiButton2";
+inline constexpr char kGraphImage[] = "Image";
+
+// The three windows, for tables of cases that name a control by window and name.
+enum class Window { Main, Options, Graph };
+
+inline QWidget& WindowOf(Program& program, Window window) {
+    switch (window) {
+        case Window::Main:
+            return program.Main();
+        case Window::Options:
+            return program.Options();
+        case Window::Graph:
+            break;
+    }
+    return program.Graph();
+}
+
+// The control named `name` in `window`.
 template <typename Widget = QWidget>
 Widget& Control(QWidget& window, const char* name) {
     auto* widget = window.findChild<Widget*>(QLatin1String(name));
@@ -27,17 +92,194 @@ Widget& Control(QWidget& window, const char* name) {
     return *widget;
 }
 
+// The radio button of control mode `mode` (0 open loop, 1 bimetal, 2 proportional).
+inline QRadioButton& ModeChoice(Program& program, int mode) {
+    const std::string name = "RadioGroup1Item" + std::to_string(mode);
+    return Control<QRadioButton>(program.Options(), name.c_str());
+}
+
+// ---- Clicks ----------------------------------------------------------------------------------
+
 // A left click in the middle of the widget, as the user makes it.
 inline void Click(QWidget& widget) {
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
 }
 
-inline QTimer& Timer(Program& program) {
-    return Control<QTimer>(program.Main(), "Timer1");
+// A click on a radio button's or check box's mark and caption, the only part that takes clicks:
+// the middle of a wide box with a short caption is empty.
+inline void ClickChoice(QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement area = qobject_cast<QRadioButton*>(&button) != nullptr
+                                        ? QStyle::SE_RadioButtonClickRect
+                                        : QStyle::SE_CheckBoxClickRect;
+    const QRect clickable = button.style()->subElementRect(area, &option, &button);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, clickable.center());
 }
 
-// One tick of the main window's timer, delivered as the event loop delivers it; a disabled timer
-// does not tick. Returns whether it ticked.
+// A box is ticked by clicking it only when it is clear: a click on a ticked box clears it.
+inline void TickBox(QAbstractButton& box) {
+    if (!box.isChecked()) {
+        ClickChoice(box);
+    }
+    if (!box.isChecked()) {
+        throw std::runtime_error("could not tick " + box.objectName().toStdString());
+    }
+}
+
+// ---- The main window -------------------------------------------------------------------------
+
+inline void OpenOptions(Program& program) {
+    Click(Control(program.Main(), kOptionsButton));
+}
+
+// "Simuler".
+inline void Simulate(Program& program) {
+    Click(Control(program.Main(), kSimulateButton));
+}
+
+inline void Stop(Program& program) {
+    Click(Control(program.Main(), kStopButton));
+}
+
+inline void Reset(Program& program) {
+    Click(Control(program.Main(), kResetButton));
+}
+
+// "Mise en chauffe", on or off.
+inline void SwitchHeater(Program& program) {
+    Click(Control(program.Main(), kHeaterSwitch));
+}
+
+// One click on the window picture: the room's window opens one notch further, or closes.
+inline void OpenWindowFurther(Program& program) {
+    Click(Control(program.Main(), kWindowPicture));
+}
+
+// ---- The options window ----------------------------------------------------------------------
+
+inline void ChooseMode(Program& program, int mode) {
+    ClickChoice(ModeChoice(program, mode));
+}
+
+inline void ChooseFixedCount(Program& program) {
+    ClickChoice(Control<QAbstractButton>(program.Options(), kFixedCountChoice));
+}
+
+inline void ChooseContinuous(Program& program) {
+    ClickChoice(Control<QAbstractButton>(program.Options(), kContinuousChoice));
+}
+
+// "GRAPHIQUES", ticked or cleared.
+inline void ToggleGraphs(Program& program) {
+    ClickChoice(Control<QAbstractButton>(program.Options(), kGraphsBox));
+}
+
+// "Bouclage", ticked or cleared.
+inline void ToggleLoop(Program& program) {
+    ClickChoice(Control<QAbstractButton>(program.Options(), kLoopBox));
+}
+
+// Moves the pace switch by a click on the notch of `position` (0 is "M", the manual pace).
+inline void SlidePaceTo(Program& program, int position) {
+    auto& paceSwitch = Control<SlideSwitch>(program.Options(), kPaceSwitch);
+    const QPoint notch(PixelOfValue(paceSwitch.thumbTrack(), position), paceSwitch.height() / 2);
+    QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
+    if (paceSwitch.offset() != position) {
+        throw std::runtime_error("the pace switch did not move to position " +
+                                 std::to_string(position));
+    }
+}
+
+// ---- Input boxes -----------------------------------------------------------------------------
+
+// What a modal box showed the user.
+struct BoxSeen {
+    QString title;
+    QString prompt;  // the input box's label or the message box's text
+    QString defaultText;
+};
+
+// The boxes one action made the program open.
+struct BoxesSeen {
+    std::vector<BoxSeen> inputBoxes;
+    std::vector<BoxSeen> messageBoxes;
+};
+
+// Answers the modal boxes the program opens, in order, while the answerer lives: each input box
+// gets the next scripted answer (a text typed and confirmed, or nullopt for Cancel), each message
+// box is acknowledged. Every box is recorded.
+class ModalAnswerer {
+  public:
+    explicit ModalAnswerer(std::deque<std::optional<QString>> answers = {})
+        : answers_(std::move(answers)) {
+        poll_.setInterval(0);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        poll_.start();
+    }
+
+    const std::vector<BoxSeen>& inputBoxes() const { return seen_.inputBoxes; }
+    const std::vector<BoxSeen>& messageBoxes() const { return seen_.messageBoxes; }
+    const BoxesSeen& seen() const { return seen_; }
+
+  private:
+    void AnswerOpenBox() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            seen_.inputBoxes.push_back(
+                {input->windowTitle(), input->labelText(), input->textValue()});
+            std::optional<QString> answer;
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.pop_front();
+            }
+            if (answer) {
+                input->setTextValue(*answer);
+                input->accept();
+            } else {
+                input->reject();
+            }
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            seen_.messageBoxes.push_back({message->windowTitle(), message->text(), {}});
+            message->accept();
+        }
+    }
+
+    std::deque<std::optional<QString>> answers_;
+    BoxesSeen seen_;
+    QTimer poll_;
+};
+
+// Clicks a value box of the options window; every input box the click opens gets the next
+// answer (nullopt is Cancel).
+inline BoxesSeen ClickValueBox(Program& program, const char* box,
+                               std::deque<std::optional<QString>> answers = {}) {
+    ModalAnswerer answerer(std::move(answers));
+    Click(Control(program.Options(), box));
+    return answerer.seen();
+}
+
+// Types `text` into the value box's input box and confirms it.
+inline void EnterValue(Program& program, const char* box, const QString& text) {
+    const BoxesSeen seen = ClickValueBox(program, box, {text});
+    if (seen.inputBoxes.size() != 1) {
+        throw std::runtime_error(std::string("no input box opened for ") + box);
+    }
+}
+
+// ---- The timer -------------------------------------------------------------------------------
+
+inline QTimer& Timer(Program& program) {
+    auto* timer = program.Run().findChild<QTimer*>(QLatin1String(kTimer));
+    if (timer == nullptr) {
+        throw std::runtime_error("no step timer");
+    }
+    return *timer;
+}
+
+// One tick of the step timer, delivered as the event loop delivers it; a disabled timer does not
+// tick. Returns whether it ticked.
 inline bool Tick(QTimer& timer) {
     if (!timer.isActive()) {
         return false;
@@ -49,6 +291,22 @@ inline bool Tick(QTimer& timer) {
 
 inline bool Tick(Program& program) {
     return Tick(Timer(program));
+}
+
+// Ticks until the timer stops or `most` ticks have passed; returns the number of ticks.
+inline int TickUntilStopped(Program& program, int most) {
+    int ticks = 0;
+    while (ticks < most && Tick(program)) {
+        ++ticks;
+    }
+    return ticks;
+}
+
+// ---- The graph window ------------------------------------------------------------------------
+
+// "Copier  points".
+inline void CopyPoints(Program& program) {
+    Click(Control(program.Graph(), kCopyPointsButton));
 }
 
 }  // namespace caloriva::testing

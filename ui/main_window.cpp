@@ -4,13 +4,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
 #include "assets/pictures.h"
 #include "engine/initialization.h"
 #include "engine/rounding.h"
-#include "engine/thermal_step.h"
-#include "ui/graph_window.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/hover_button.h"
 #include "ui/instruments/lamp.h"
@@ -21,7 +18,6 @@
 #include "ui/instruments/shaded_panel.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/instruments/track_bar.h"
-#include "ui/options_window.h"
 #include "ui/window_look.h"
 
 namespace caloriva {
@@ -39,7 +35,7 @@ HoverButton* DemoButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-MainWindow::MainWindow(SimulationState& state) : state_(state), axisStyle_(DefaultAxisStyle()) {
+MainWindow::MainWindow(SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
     // A fixed frame with the close box only.
@@ -53,12 +49,10 @@ MainWindow::MainWindow(SimulationState& state) : state_(state), axisStyle_(Defau
 
     BuildControls();
 
-    InitializeSimulation(state_);
     ShowElapsedTime();
     gauge_->setMinimum(kGaugeMinimum);
     ShowGaugeReading();
     ShowInteriorTemperature();
-    timer_->stop();
 }
 
 void MainWindow::BuildControls() {
@@ -146,24 +140,24 @@ void MainWindow::BuildControls() {
 
     HoverButton* options =
         DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33);
-    connect(options, &HoverButton::clicked, this, &MainWindow::OptionsClicked);
+    connect(options, &HoverButton::clicked, this, &MainWindow::optionsRequested);
     HoverButton* reset =
         DemoButton(this, "VrDemoButton2", QStringLiteral("Reset"), 456, 344, 57, 33);
-    connect(reset, &HoverButton::clicked, this, &MainWindow::ResetClicked);
+    connect(reset, &HoverButton::clicked, this, &MainWindow::resetRequested);
     HoverButton* quit =
         DemoButton(this, "VrDemoButton3", QStringLiteral("Quitter"), 456, 384, 129, 49);
     connect(quit, &HoverButton::clicked, this, &QWidget::close);
     HoverButton* simulate =
         DemoButton(this, "VrDemoButton5", QStringLiteral("Simuler"), 456, 304, 129, 33);
     simulate->setFontLeave({simulate->fontLeave().font, QColor(128, 0, 0)});
-    connect(simulate, &HoverButton::clicked, this, &MainWindow::SimulateClicked);
+    connect(simulate, &HoverButton::clicked, this, &MainWindow::simulateRequested);
 
     stopButton_ = Place(new QPushButton(QStringLiteral("Stop"), this), "Button1", 120, 264, 41, 17);
     stopButton_->hide();
     // Outside a dialog a push button ignores Return and Enter unless it is auto-default; they
     // must click it as they click every other button of the window.
     stopButton_->setAutoDefault(true);
-    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::StopClicked);
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopRequested);
 
     trackBar_ = Place(new TrackBar(this), "VrTrackBar1", 480, 32, 105, 145);
     trackBar_->setRange(kSetPointLowest, kSetPointHighest);
@@ -181,56 +175,23 @@ void MainWindow::BuildControls() {
     setTabOrder(simulate, reset);
     setTabOrder(reset, options);
     setTabOrder(options, quit);
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    // Paces of 10 ms must be held to the millisecond, not to the 5 % a coarse timer allows.
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, &MainWindow::TimerTick);
 }
 
-void MainWindow::ConnectWindows(OptionsWindow& options, GraphWindow& graph) {
-    options_ = &options;
-    graph_ = &graph;
-    // A resized graph window is redrawn at once at its new size.
-    connect(graph_, &GraphWindow::Resized, this, &MainWindow::RedrawGraph);
+double MainWindow::GaugeMinimum() const {
+    return gauge_->minimum();
 }
 
-void MainWindow::EnableTimer() {
-    // Starting an active timer would restart its period: an enabled timer goes on unchanged.
-    if (!timer_->isActive()) {
-        timer_->start();
-    }
+double MainWindow::GaugeMaximum() const {
+    return gauge_->maximum();
 }
 
-void MainWindow::DisableTimer() {
-    timer_->stop();
+void MainWindow::ShowStopButton(bool shown) {
+    stopButton_->setVisible(shown);
 }
 
-void MainWindow::SetTimerInterval(int milliseconds) {
-    timer_->setInterval(milliseconds);
-}
-
-void MainWindow::SetStopButtonVisible(bool visible) {
-    stopButton_->setVisible(visible);
-}
-
-void MainWindow::SetTrackBarVisible(bool visible) {
-    trackBar_->setVisible(visible);
-}
-
-void MainWindow::SetSetPointFigureVisible(bool visible) {
-    setPointFigure_->setVisible(visible);
-    thermostatLabel_->setVisible(visible);
-}
-
-void MainWindow::SetTrackBarPosition(int position) {
-    trackBar_->setPosition(position);
-}
-
-void MainWindow::SetSetPointFigure(int value) {
-    setPointFigure_->setValue(value);
+void MainWindow::ShowSetPointFigure(bool shown) {
+    setPointFigure_->setVisible(shown);
+    thermostatLabel_->setVisible(shown);
 }
 
 void MainWindow::ShowElapsedTime() {
@@ -269,7 +230,19 @@ void MainWindow::ShowRestartedRun() {
     ShowPowerPercentage();
     powerButton_->setActive(false);
     lamp_->setActive(false);
-    timer_->stop();
+    // Moving the bar runs its change handler, which shows the set-point in the figure too.
+    trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
+    setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
+}
+
+void MainWindow::ShowControlMode(int mode) {
+    const bool regulated = mode != kOpenLoop;
+    trackBar_->setVisible(regulated);
+    ShowSetPointFigure(regulated);
+    if (regulated) {
+        trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
+        setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
+    }
 }
 
 void MainWindow::ShowStepResult() {
@@ -278,47 +251,6 @@ void MainWindow::ShowStepResult() {
     ShowPowerPercentage();
     lamp_->setActive(state_.HeaterPower > 0);
     ShowGaugeReading();
-    RedrawGraph();
-}
-
-void MainWindow::RedrawGraph() {
-    if (options_->GraphsEnabled()) {
-        graph_->Redraw(axisStyle_, gauge_->minimum(), gauge_->maximum());
-    }
-}
-
-void MainWindow::PerformStep() {
-    state_.InteriorTemperature = StepSimulation(state_, state_.SetPoint);
-    ShowStepResult();
-}
-
-void MainWindow::TimerTick() {
-    if (!state_.SimulationRunning) {
-        return;
-    }
-    PerformStep();
-    // Tested after the step, so the last step of a fixed-count run is shown.
-    if (options_->FixedCountSelected() &&
-        !(state_.CalculationCount * state_.TimeStep > state_.ElapsedTime)) {
-        timer_->stop();
-    }
-}
-
-void MainWindow::SimulateClicked() {
-    state_.SimulationRunning = true;
-    state_.InitialTemperatureEditable = false;
-    options_->ShowStartTemperatureEditable(false);
-    if (options_->PacePosition() != 0) {
-        // The first step comes with the next tick.
-        EnableTimer();
-        return;
-    }
-    timer_->stop();
-    PerformStep();
-}
-
-void MainWindow::StopClicked() {
-    timer_->stop();
 }
 
 void MainWindow::PowerButtonClicked() {
@@ -338,23 +270,9 @@ void MainWindow::TrackBarChanged(int position) {
     setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
 }
 
-void MainWindow::ResetClicked() {
-    ResetSimulation(state_);
-    ShowRestartedRun();
-    trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
-    options_->ShowResetValues();
-}
-
-void MainWindow::OptionsClicked() {
-    options_->show();
-    options_->raise();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The program ends with this window, whatever other window is still open.
-    timer_->stop();
-    options_->hide();
-    graph_->hide();
+    emit closing();
     event->accept();
 }
 

@@ -11,117 +11,81 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "charting/number_text.h"
-#include "engine/initialization.h"
 #include "engine/rounding.h"
-#include "ui/graph_window.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/instruments/vertical_slider.h"
-#include "ui/main_window.h"
 #include "ui/value_label.h"
 #include "ui/window_look.h"
 
 namespace caloriva {
+namespace {
 
-// One parameter typed into an input box: where it is shown, what the box says, which values
-// are taken and where they go.
-struct ParameterEntry {
-    enum class Opens { Always, WhileStartEditable, InBimetalMode };
-
-    const char* label;
+// The window's value boxes, one row per parameter in the order of the enumeration: the box's
+// layout name, the input box it opens (title, prompt and default text, the layout's texts as they
+// stand) and what a screen reader calls the value, with its unit. Each row's parameter carries its
+// rules (when the box opens, the sign rule, the test, the store and the value shown), which the
+// engine keeps.
+struct ValueBoxRow {
+    Parameter parameter;
+    const char* name;
     const char* title;
     const char* prompt;
     const char* defaultText;
-    Opens opens;
-    bool keepsSign;  // otherwise the magnitude of the typed number counts
-    bool (*accepts)(double x);
-    void (*store)(SimulationState& state, double x);
-    // The value the label shows afterwards, the one in force.
-    double (*shown)(const SimulationState& state);
+    const char* spokenName;
+    const char* spokenUnit;
 };
 
-namespace {
-
-constexpr double kHysteresisLimit = 5;
-constexpr std::array<int, SlideSwitch::kPositionCount> kTimerIntervals{0, 10, 100, 1000, 10000};
-
-double PerturbationPercent(const SimulationState& state) {
-    return RoundHalfEven(state.PerturbationStrength * 100);
-}
-
-const std::array<ParameterEntry, 9> kEntries{{
-    {"Label2", "Hysteresis", "Entrer la nouvelle valeur de l hysteresis <5\u00b0C", "0.1",
-     ParameterEntry::Opens::InBimetalMode, false, [](double) { return true; },
-     [](SimulationState& s, double x) { s.Hysteresis = std::min(x, kHysteresisLimit); },
-     [](const SimulationState& s) { return s.Hysteresis; }},
-    {"Label4", "Temp\u00e9rature ext", "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C",
-     "0", ParameterEntry::Opens::Always, true, [](double x) { return -10 < x && x < 35; },
-     [](SimulationState& s, double x) { s.ExteriorTemperature = x; },
-     [](const SimulationState& s) { return s.ExteriorTemperature; }},
-    {"Label19", "Temp\u00e9rature int", "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C",
-     "16", ParameterEntry::Opens::WhileStartEditable, true,
-     [](double x) { return -10 < x && x < 35; },
-     [](SimulationState& s, double x) { s.InteriorTemperature = x; },
-     [](const SimulationState& s) { return s.InteriorTemperature; }},
-    {"Label6", "Puissance maxi", "Entrer la nouvelle valeur 0 W <P max <3000 W", "1200",
-     ParameterEntry::Opens::Always, false, [](double x) { return 0 < x && x < 3000; },
-     [](SimulationState& s, double x) { s.MaxPower = x; },
-     [](const SimulationState& s) { return s.MaxPower; }},
-    {"Label8", "Constante de temps", "Entrer la nouvelle valeur de 100s <Tau<10000s", "0",
-     ParameterEntry::Opens::Always, false, [](double x) { return 100 < x && x < 10000; },
-     [](SimulationState& s, double x) { s.TimeConstant = x; },
-     [](const SimulationState& s) { return s.TimeConstant; }},
-    {"Label10", "R\u00e9sistance Thermique",
+constexpr std::array<ValueBoxRow, kParameters.size()> kValueBoxes{{
+    {Parameter::Hysteresis, "Label2", "Hysteresis",
+     "Entrer la nouvelle valeur de l hysteresis <5\u00b0C", "0.1",
+     "Hyst\u00e9r\u00e9sis du thermostat", ""},
+    {Parameter::ExteriorTemperature, "Label4", "Temp\u00e9rature ext",
+     "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C", "0",
+     "Temp\u00e9rature ext\u00e9rieure", "\u00b0C"},
+    // The exterior temperature's prompt serves here too.
+    {Parameter::StartingTemperature, "Label19", "Temp\u00e9rature int",
+     "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C", "16",
+     "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "\u00b0C"},
+    {Parameter::MaxPower, "Label6", "Puissance maxi",
+     "Entrer la nouvelle valeur 0 W <P max <3000 W", "1200", "Puissance maxi du chauffage", "W"},
+    // Its default text "0" fails its own test: cancelling keeps the value in force.
+    {Parameter::TimeConstant, "Label8", "Constante de temps",
+     "Entrer la nouvelle valeur de 100s <Tau<10000s", "0",
+     "Constante de temps pi\u00e8ce ferm\u00e9e", "s"},
+    {Parameter::ThermalResistance, "Label10", "R\u00e9sistance Thermique",
      "Entrer la nouvelle valeur de 1m\u00b0C/W<Rth<1\u00b0C/W", "0.02",
-     ParameterEntry::Opens::Always, false, [](double x) { return 0.001 <= x && x < 1; },
-     [](SimulationState& s, double x) { s.ThermalResistance = x; },
-     [](const SimulationState& s) { return s.ThermalResistance; }},
-    {"Label17", "Importance perturbation", "Entrer la nouvelle valeur 0 <T ext <100", "80",
-     ParameterEntry::Opens::Always, false, [](double x) { return 0 < x && x < 100; },
-     [](SimulationState& s, double x) { s.PerturbationStrength = x / 100; }, PerturbationPercent},
-    {"Label14", "Incr\u00e9ment temps", "Entrer la nouvelle valeur 0.5 s <T ext <180", "10",
-     ParameterEntry::Opens::Always, false, [](double x) { return 0.5 < x && x < 180; },
-     [](SimulationState& s, double x) { s.TimeStep = x; },
-     [](const SimulationState& s) { return s.TimeStep; }},
-    {"Label15", "Nbcalculs", "Entrer la nouvelle valeur 2 < nb <1000", "200",
-     ParameterEntry::Opens::Always, false, [](double x) { return 2 < x && x < 1000; },
-     [](SimulationState& s, double x) { s.CalculationCount = RoundHalfEven(x); },
-     [](const SimulationState& s) { return static_cast<double>(s.CalculationCount); }},
+     "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", "\u00b0C/W"},
+    {Parameter::PerturbationPercent, "Label17", "Importance perturbation",
+     "Entrer la nouvelle valeur 0 <T ext <100", "80", "Importance ouverture fen\u00eatre", "%"},
+    {Parameter::TimeStep, "Label14", "Incr\u00e9ment temps",
+     "Entrer la nouvelle valeur 0.5 s <T ext <180", "10",
+     "Incr\u00e9ment du temps pour chaque calcul", "s"},
+    {Parameter::CalculationCount, "Label15", "Nbcalculs", "Entrer la nouvelle valeur 2 < nb <1000",
+     "200", "Nombre de calculs", ""},
 }};
 
-// What a screen reader calls each value box, and the unit its value is spoken with.
-struct SpokenValue {
-    const char* label;
-    const char* name;
-    const char* unit;
-};
+constexpr bool RowsInParameterOrder() {
+    for (std::size_t i = 0; i < kValueBoxes.size(); ++i) {
+        if (IndexOf(kValueBoxes[i].parameter) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsInParameterOrder(), "one row per parameter, in the order of the enumeration");
 
-const std::array<SpokenValue, 9> kSpokenValues{{
-    {"Label2", "Hyst\u00e9r\u00e9sis du thermostat", ""},
-    {"Label4", "Temp\u00e9rature ext\u00e9rieure", "\u00b0C"},
-    {"Label19", "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "\u00b0C"},
-    {"Label6", "Puissance maxi du chauffage", "W"},
-    {"Label8", "Constante de temps pi\u00e8ce ferm\u00e9e", "s"},
-    {"Label10", "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", "\u00b0C/W"},
-    {"Label17", "Importance ouverture fen\u00eatre", "%"},
-    {"Label14", "Incr\u00e9ment du temps pour chaque calcul", "s"},
-    {"Label15", "Nombre de calculs", ""},
-}};
+const ValueBoxRow& RowOf(Parameter parameter) {
+    return kValueBoxes[IndexOf(parameter)];
+}
 
 // The pace switch's positions in words.
 const std::array<const char*, SlideSwitch::kPositionCount> kPaceWords{
     "manuel", "un calcul toutes les 10 ms", "un calcul toutes les 100 ms", "un calcul par seconde",
     "un calcul toutes les 10 s"};
-
-const ParameterEntry& EntryOf(const char* label) {
-    return *std::find_if(kEntries.begin(), kEntries.end(), [label](const ParameterEntry& entry) {
-        return qstrcmp(entry.label, label) == 0;
-    });
-}
 
 QFrame* RaisedPanel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* panel = Place(new QFrame(parent), name, left, top, width, height);
@@ -136,7 +100,7 @@ OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Tool);
-    // Hidden or closed, it still holds settings the program reads: it must not end the program.
+    // Hidden or closed, it keeps its controls as they are: closing it must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(361, 488);
     move(987, 122);
@@ -149,7 +113,6 @@ OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
     BuildControls();
 
     ShowParameterValues();
-    ShowEntryValue(EntryOf("Label14"));
 }
 
 void OptionsWindow::BuildControls() {
@@ -170,20 +133,21 @@ void OptionsWindow::BuildControls() {
         item->setChecked(mode == kOpenLoop);
         modeGroup->addButton(item, mode);
     }
+    // Only a newly chosen mode restarts the run: the one in force toggles nothing.
     connect(modeGroup, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
         if (checked) {
-            ModeChanged(mode);
+            emit controlModeChosen(mode);
         }
     });
 
     QFrame* modePanel = RaisedPanel(this, "Panel1", 208, 16, 137, 129);
     modeTitle_ = AutoLabel(modePanel, "Label1", 8, 8, QString());
     modeTitle_->hide();
-    modeValue_ = AddValueLabel(modePanel, "Label2", 16, 40, 48, 16);
-    modeValue_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
-    SetTextColor(*modeValue_, QColor(255, 0, 0));
-    modeValue_->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
-    modeValue_->hide();
+    ValueLabel* modeValue = AddValueBox(modePanel, Parameter::Hysteresis, 16, 40, 48, 16);
+    modeValue->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
+    SetTextColor(*modeValue, QColor(255, 0, 0));
+    modeValue->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
+    modeValue->hide();
     gainSlider_ = Place(new VerticalSlider(modePanel), "VrSlider1", 80, 24, 25, 97);
     gainSlider_->setRange(0, 120);
     gainSlider_->setSingleStep(2);
@@ -198,35 +162,34 @@ void OptionsWindow::BuildControls() {
 
     QFrame* room = RaisedPanel(this, "Panel2", 8, 152, 337, 137);
     AutoLabel(room, "Label3", 8, 0, QStringLiteral("Temp\u00e9rature ext\u00e9rieure (\u00b0C):"));
-    AddValueLabel(room, "Label4", 224, 0, 48, 16)
+    AddValueBox(room, Parameter::ExteriorTemperature, 224, 0, 48, 16)
         ->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
     AutoLabel(room, "Label18", 8, 24,
               QStringLiteral("Temp\u00e9rature int\u00e9rieure au d\u00e9part (\u00b0C):"));
-    startTemperature_ = AddValueLabel(room, "Label19", 224, 24, 49, 17);
-    startTemperature_->setFont(WindowFont());
+    AddValueBox(room, Parameter::StartingTemperature, 224, 24, 49, 17)->setFont(WindowFont());
     AutoLabel(room, "Label5", 8, 48, QStringLiteral("Puissance maxi du chauffage (W):"));
-    AddValueLabel(room, "Label6", 224, 48, 48, 16);
+    AddValueBox(room, Parameter::MaxPower, 224, 48, 48, 16);
     AutoLabel(room, "Label7", 8, 72, QStringLiteral("Constante de temps piece ferm\u00e9e (s):"));
-    AddValueLabel(room, "Label8", 224, 72, 48, 16)
+    AddValueBox(room, Parameter::TimeConstant, 224, 72, 48, 16)
         ->setToolTip(QStringLiteral("Clique pour entrer  la valeur"));
     AutoLabel(room, "Label9", 8, 96,
               QStringLiteral("R\u00e9sistance thermique piece ferm\u00e9e (\u00b0C/W):"));
     // Its own hint is switched off: it shows the window's.
-    AddValueLabel(room, "Label10", 224, 96, 55, 16);
+    AddValueBox(room, Parameter::ThermalResistance, 224, 96, 55, 16);
     AutoLabel(room, "Label16", 8, 120, QStringLiteral("Importance ouverture fen\u00eatre (en %)"));
-    ValueLabel* perturbation = AddValueLabel(room, "Label17", 224, 120, 55, 16);
+    ValueLabel* perturbation = AddValueBox(room, Parameter::PerturbationPercent, 224, 120, 55, 16);
     perturbation->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
     perturbation->setToolTip(QStringLiteral("Cliquer  pour netrer la valeur"));
 
     AutoLabel(this, "Label13", 8, 296,
               QStringLiteral("Incr\u00e9ment du temps pour chaque calcul (s):"));
-    AddValueLabel(this, "Label14", 264, 296, 55, 16)
+    AddValueBox(this, Parameter::TimeStep, 264, 296, 55, 16)
         ->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
     fixedCount_ = Place(new QRadioButton(QStringLiteral("Nombre fixe de calculs"), this),
                         "RadioButton1", 8, 312, 129, 25);
     fixedCount_->setChecked(true);
     fixedCount_->setCursor(Qt::ArrowCursor);
-    AddValueLabel(this, "Label15", 144, 312, 28, 16)
+    AddValueBox(this, Parameter::CalculationCount, 144, 312, 28, 16)
         ->setToolTip(QStringLiteral("Cliquer pour changer la valeur"));
     continuous_ = Place(new QRadioButton(QStringLiteral("D\u00e9filement continu"), this),
                         "RadioButton2", 232, 312, 113, 25);
@@ -235,16 +198,17 @@ void OptionsWindow::BuildControls() {
         // The captions come out wider in the fonts installed here than the boxes were drawn for:
         // a box takes its caption's width rather than cut it.
         runMode->resize(std::max(runMode->width(), runMode->sizeHint().width()), runMode->height());
-        connect(runMode, &QRadioButton::toggled, this, [this](bool selected) {
+        connect(runMode, &QRadioButton::toggled, this, [this, runMode](bool selected) {
             if (selected) {
-                RunModeChanged();
+                emit runModeChosen(runMode == fixedCount_ ? RunMode::FixedCount
+                                                          : RunMode::Continuous);
             }
         });
     }
 
     AutoLabel(this, "Label11", 112, 344, QStringLiteral("1 calcul toutes les (*10 ms) ou manuel:"));
     paceSwitch_ = Place(new SlideSwitch(this), "VrSwitch1", 144, 360, 62, 33);
-    paceSwitch_->setOffset(2);
+    paceSwitch_->setOffset(SimulationRun::kStartingPace);
     paceSwitch_->setCursor(Qt::ArrowCursor);
     connect(paceSwitch_, &SlideSwitch::valueChanged, this, &OptionsWindow::PaceChanged);
     AutoLabel(this, "Label12", 144, 400, QStringLiteral("M  1  10 10\u00b2 1e3"))
@@ -259,73 +223,55 @@ void OptionsWindow::BuildControls() {
     graphsBox_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     SetTextColor(*graphsBox_, QColor(255, 0, 0));
     graphsBox_->setCursor(Qt::ArrowCursor);
-    connect(graphsBox_, &QCheckBox::toggled, this, &OptionsWindow::GraphsToggled);
+    connect(graphsBox_, &QCheckBox::toggled, this, &OptionsWindow::graphsToggled);
 
-    for (const ParameterEntry& entry : kEntries) {
-        connect(findChild<ValueLabel*>(QLatin1String(entry.label)), &ValueLabel::clicked, this,
-                [this, &entry] { EnterParameter(entry); });
-    }
-
-    for (const SpokenValue& spoken : kSpokenValues) {
-        auto* label = findChild<ValueLabel*>(QLatin1String(spoken.label));
-        label->setAccessibleName(QString::fromUtf8(spoken.name));
-        SetAccessibleUnit(*label, QString::fromUtf8(spoken.unit));
-    }
     gainSlider_->setAccessibleName(QStringLiteral("Gain proportionnel"));
     SetAccessibleValue(*gainSlider_, DisplayText(state_.ProportionalGain));
     paceSwitch_->setAccessibleName(QStringLiteral("Cadence des calculs"));
-    SetAccessibleValue(*paceSwitch_, QString::fromUtf8(kPaceWords[2]));
+    SetAccessibleValue(*paceSwitch_, QString::fromUtf8(kPaceWords[SimulationRun::kStartingPace]));
 
     // Keyboard order: reading order, top to bottom and left to right.
     QWidget* previous = modeGroup->button(kOpenLoop);
-    for (const char* name :
-         {"RadioGroup1Item1", "RadioGroup1Item2", "Label2", "VrSlider1", "CheckBox2", "Label4",
-          "Label19", "Label6", "Label8", "Label10", "Label17", "Label14", "RadioButton1", "Label15",
-          "RadioButton2", "VrSwitch1", "XiButton1", "CheckBox1"}) {
-        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             modeGroup->button(kBimetal), modeGroup->button(kProportional), modeValue, gainSlider_,
+             loopBox_, &Box(Parameter::ExteriorTemperature), &Box(Parameter::StartingTemperature),
+             &Box(Parameter::MaxPower), &Box(Parameter::TimeConstant),
+             &Box(Parameter::ThermalResistance), &Box(Parameter::PerturbationPercent),
+             &Box(Parameter::TimeStep), fixedCount_, &Box(Parameter::CalculationCount), continuous_,
+             paceSwitch_, close, graphsBox_}) {
         setTabOrder(previous, next);
         previous = next;
     }
 }
 
-ValueLabel* OptionsWindow::AddValueLabel(QWidget* parent, const char* name, int left, int top,
-                                         int width, int height) {
-    auto* label = Place(new ValueLabel(parent), name, left, top, width, height);
-    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, false, true));
-    return label;
+ValueLabel* OptionsWindow::AddValueBox(QWidget* parent, Parameter parameter, int left, int top,
+                                       int width, int height) {
+    const ValueBoxRow& row = RowOf(parameter);
+    auto* box = Place(new ValueLabel(parent), row.name, left, top, width, height);
+    box->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, false, true));
+    box->setAccessibleName(QString::fromUtf8(row.spokenName));
+    SetAccessibleUnit(*box, QString::fromUtf8(row.spokenUnit));
+    connect(box, &ValueLabel::clicked, this, [this, parameter] { EnterParameter(parameter); });
+    valueBoxes_[IndexOf(parameter)] = box;
+    return box;
 }
 
-void OptionsWindow::ConnectWindows(MainWindow& main, GraphWindow& graph) {
-    main_ = &main;
-    graph_ = &graph;
-}
-
-int OptionsWindow::PacePosition() const {
-    return paceSwitch_->offset();
-}
-
-bool OptionsWindow::FixedCountSelected() const {
-    return fixedCount_->isChecked();
-}
-
-bool OptionsWindow::GraphsEnabled() const {
-    return graphsBox_->isChecked();
-}
-
-void OptionsWindow::ShowStartTemperatureEditable(bool editable) {
-    startTemperature_->setCursor(editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+void OptionsWindow::ShowStartingTemperatureEditable() {
+    Box(Parameter::StartingTemperature)
+        .setCursor(state_.InitialTemperatureEditable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void OptionsWindow::ShowParameterValues() {
-    for (const char* label :
-         {"Label4", "Label6", "Label8", "Label10", "Label17", "Label15", "Label19"}) {
-        ShowEntryValue(EntryOf(label));
+    // The hysteresis's box waits for the mode that shows it.
+    for (const Parameter parameter : kParameters) {
+        if (parameter != Parameter::Hysteresis) {
+            ShowValueInForce(parameter);
+        }
     }
 }
 
-void OptionsWindow::ShowEntryValue(const ParameterEntry& entry) {
-    ShowValue(*findChild<ValueLabel*>(QLatin1String(entry.label)),
-              DisplayText(entry.shown(state_)));
+void OptionsWindow::ShowValueInForce(Parameter parameter) {
+    ShowValue(Box(parameter), DisplayText(ValueShown(state_, parameter)));
 }
 
 void OptionsWindow::ShowValue(ValueLabel& label, const QString& text) {
@@ -334,30 +280,39 @@ void OptionsWindow::ShowValue(ValueLabel& label, const QString& text) {
 }
 
 void OptionsWindow::ShowHysteresisWithUnit() {
-    ShowValue(*modeValue_, DisplayText(state_.Hysteresis) + QStringLiteral("\u00b0C"));
+    ShowValue(ModeValue(), DisplayText(state_.Hysteresis) + QStringLiteral("\u00b0C"));
 }
 
-void OptionsWindow::ShowResetValues() {
-    for (const char* label : {"Label8", "Label4", "Label10", "Label6", "Label14", "Label19"}) {
-        ShowEntryValue(EntryOf(label));
+void OptionsWindow::ShowRunStarted() {
+    ShowStartingTemperatureEditable();
+}
+
+void OptionsWindow::ShowRestartedRun() {
+    ShowStartingTemperatureEditable();
+    ShowValueInForce(Parameter::StartingTemperature);
+}
+
+void OptionsWindow::ShowDefaults() {
+    for (const Parameter parameter :
+         {Parameter::TimeConstant, Parameter::ExteriorTemperature, Parameter::ThermalResistance,
+          Parameter::MaxPower, Parameter::TimeStep}) {
+        ShowValueInForce(parameter);
     }
-    ShowStartTemperatureEditable(true);
     // The hysteresis is back to its start value too; in the bimetal mode it is on show.
     if (state_.ControlMode == kBimetal) {
         ShowHysteresisWithUnit();
     }
 }
 
-void OptionsWindow::EnterParameter(const ParameterEntry& entry) {
-    using Opens = ParameterEntry::Opens;
-    if ((entry.opens == Opens::WhileStartEditable && !state_.InitialTemperatureEditable) ||
-        (entry.opens == Opens::InBimetalMode && state_.ControlMode != kBimetal)) {
+void OptionsWindow::EnterParameter(Parameter parameter) {
+    if (!MayBeEntered(state_, parameter)) {
         return;
     }
-    const QString defaultText = QString::fromUtf8(entry.defaultText);
+    const ValueBoxRow& row = RowOf(parameter);
+    const QString defaultText = QString::fromUtf8(row.defaultText);
     bool confirmed = false;
     QString text =
-        QInputDialog::getText(this, QString::fromUtf8(entry.title), QString::fromUtf8(entry.prompt),
+        QInputDialog::getText(this, QString::fromUtf8(row.title), QString::fromUtf8(row.prompt),
                               QLineEdit::Normal, defaultText, &confirmed);
     // Cancelling or closing the box enters its default text.
     if (!confirmed) {
@@ -371,85 +326,51 @@ void OptionsWindow::EnterParameter(const ParameterEntry& entry) {
                               QStringLiteral("Nombre trop grand : %1").arg(text));
         return;
     }
-    // Only a whole number counts: "1.5x" is refused rather than read as 15.
+    // The whole text must be a number: "1.5x" is refused, not taken as the 15 its digits make.
     if (reading.valid) {
-        const double x = entry.keepsSign ? reading.value : std::fabs(reading.value);
-        if (entry.accepts(x)) {
-            entry.store(state_, x);
-        }
+        Enter(state_, parameter, reading.value);
     }
-    ShowEntryValue(entry);
-    if (entry.opens == Opens::WhileStartEditable) {
-        main_->ShowInteriorTemperature();
+    // Taken or not, the box shows the value in force.
+    ShowValueInForce(parameter);
+    if (parameter == Parameter::StartingTemperature) {
+        emit startingTemperatureEntered();
     }
 }
 
-void OptionsWindow::ModeChanged(int mode) {
-    RestartForControlMode(state_);
-    main_->ShowRestartedRun();
-    ShowValue(*modeValue_, DisplayText(state_.Hysteresis));
-    main_->SetTrackBarPosition(RoundHalfEven(state_.SetPoint));
-    main_->SetSetPointFigure(RoundHalfEven(state_.SetPoint));
-    ShowStartTemperatureEditable(true);
-    ShowEntryValue(EntryOf("Label19"));
-
+void OptionsWindow::ShowControlMode(int mode) {
+    ShowValue(ModeValue(), DisplayText(state_.Hysteresis));
     const bool regulated = mode != kOpenLoop;
-    if (mode == kOpenLoop) {
-        state_.SetPoint = 20;
-    }
     modeTitle_->setText(mode == kBimetal ? QStringLiteral("Hysteresis thermostat")
                                          : QStringLiteral("Commande proportionelle"));
     modeTitle_->adjustSize();
     modeTitle_->setVisible(regulated);
     if (mode == kBimetal) {
-        modeValue_->setAccessibleName(QString::fromUtf8(kSpokenValues[0].name));
+        ModeValue().setAccessibleName(QString::fromUtf8(RowOf(Parameter::Hysteresis).spokenName));
         ShowHysteresisWithUnit();
     } else if (mode == kProportional) {
-        modeValue_->setAccessibleName(gainSlider_->accessibleName());
-        ShowValue(*modeValue_, DisplayText(state_.ProportionalGain));
+        ModeValue().setAccessibleName(gainSlider_->accessibleName());
+        ShowValue(ModeValue(), DisplayText(state_.ProportionalGain));
     }
-    modeValue_->setVisible(regulated);
+    ModeValue().setVisible(regulated);
     gainSlider_->setVisible(mode == kProportional);
+    // Moving the slider sets the gain from its position, in tenths.
     if (mode == kProportional) {
         gainSlider_->setPosition(RoundHalfEven(state_.ProportionalGain * 10));
     }
-    main_->SetTrackBarVisible(regulated);
-    main_->SetSetPointFigureVisible(regulated);
-    if (regulated) {
-        main_->SetTrackBarPosition(RoundHalfEven(state_.SetPoint));
-        main_->SetSetPointFigure(RoundHalfEven(state_.SetPoint));
-    }
     loopBox_->setVisible(mode == kProportional);
-
-    state_.ControlMode = mode;
 }
 
 void OptionsWindow::GainChanged(int position) {
     state_.ProportionalGain = position / 10.0;
     const QString gain = DisplayText(state_.ProportionalGain);
-    ShowValue(*modeValue_, gain);
+    ShowValue(ModeValue(), gain);
     SetAccessibleValue(*gainSlider_, gain);
 }
 
 void OptionsWindow::PaceChanged(int position) {
     SetAccessibleValue(*paceSwitch_,
                        QString::fromUtf8(kPaceWords[static_cast<std::size_t>(position)]));
-    if (position == 0) {
-        main_->DisableTimer();
-        main_->SetStopButtonVisible(false);
-    } else if (state_.SampleCount <= state_.CalculationCount) {
-        main_->EnableTimer();
-        if (continuous_->isChecked()) {
-            main_->SetStopButtonVisible(true);
-        }
-    }
-    if (position > 0) {
-        main_->SetTimerInterval(kTimerIntervals[static_cast<std::size_t>(position)]);
-    }
-}
-
-void OptionsWindow::RunModeChanged() {
-    main_->SetStopButtonVisible(continuous_->isChecked() && paceSwitch_->offset() != 0);
+    emit paceChosen(position);
 }
 
 void OptionsWindow::keyPressEvent(QKeyEvent* event) {
@@ -461,13 +382,9 @@ void OptionsWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void OptionsWindow::GraphsToggled(bool ticked) {
-    graph_->setVisible(ticked);
-}
-
 void OptionsWindow::LoopToggled(bool ticked) {
     state_.LoopClosed = ticked;
-    main_->SetSetPointFigureVisible(ticked);
+    emit loopClosedChanged(ticked);
 }
 
 }  // namespace caloriva

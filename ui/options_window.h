@@ -1,12 +1,15 @@
 // The options window: the control mode, every parameter of the room and the run, the pace and
-// run mode of the simulation, and the switch that shows the graphs. It owns no data: the
-// parameters live in the simulation state, and its pace switch, run mode and "GRAPHIQUES" box are
-// settings the main window reads at every step.
+// run mode of the simulation, and the switch that shows the graphs. The parameters live in the
+// simulation state, which the window writes as the user types them; the pace, the run mode, the
+// graphs and a new control mode are asked of the run, which holds them.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+#include "engine/parameter_entry.h"
 #include "engine/simulation_state.h"
+#include "ui/simulation_run.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,64 +17,71 @@ class QRadioButton;
 
 namespace caloriva {
 
-class GraphWindow;
-class MainWindow;
 class SlideSwitch;
 class ValueLabel;
 class VerticalSlider;
-struct ParameterEntry;
 
 class OptionsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Fills the value labels from the state, which the main window has just initialised.
+    // Fills the value boxes from the state, which the program has just initialised.
     explicit OptionsWindow(SimulationState& state);
 
-    void ConnectWindows(MainWindow& main, GraphWindow& graph);
+    // "Simuler" has started the run: the starting temperature's cursor is no longer a hand.
+    void ShowRunStarted();
+    // The run is back at its start: the starting temperature may be entered again, and its box
+    // shows it.
+    void ShowRestartedRun();
+    // After "Reset": the room's parameters at their defaults (the perturbation and the count are
+    // kept), and the hysteresis where the bimetal mode shows it.
+    void ShowDefaults();
+    // What the mode shows in the window's first panel: nothing in the open loop, the hysteresis in
+    // the bimetal mode, the gain with its slider and "Bouclage" in the proportional mode.
+    void ShowControlMode(int mode);
 
-    // The settings the main window reads.
-    int PacePosition() const;
-    bool FixedCountSelected() const;
-    bool GraphsEnabled() const;
-
-    // The starting temperature's cursor: a pointing hand while it may be entered.
-    void ShowStartTemperatureEditable(bool editable);
-    // The labels that the main window's "Reset" changes, with the starting temperature editable.
-    void ShowResetValues();
+  signals:
+    void controlModeChosen(int mode);
+    void paceChosen(int position);
+    void runModeChosen(RunMode mode);
+    void graphsToggled(bool ticked);
+    // "Bouclage" ticked or cleared; the state has taken it.
+    void loopClosedChanged(bool closed);
+    // A starting temperature was entered; the state holds the one in force.
+    void startingTemperatureEntered();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControls();
-    ValueLabel* AddValueLabel(QWidget* parent, const char* name, int left, int top, int width,
-                              int height);
+    ValueLabel* AddValueBox(QWidget* parent, Parameter parameter, int left, int top, int width,
+                            int height);
+    ValueLabel& Box(Parameter parameter) const { return *valueBoxes_[IndexOf(parameter)]; }
+    // The box of the first panel: the hysteresis in the bimetal mode, the gain in the
+    // proportional one.
+    ValueLabel& ModeValue() const { return Box(Parameter::Hysteresis); }
     void ShowParameterValues();
-    void ShowEntryValue(const ParameterEntry& entry);
+    void ShowValueInForce(Parameter parameter);
     // A value box's text and what a screen reader says of it.
     void ShowValue(ValueLabel& label, const QString& text);
     void ShowHysteresisWithUnit();
+    // The starting temperature's cursor: a pointing hand while it may be entered.
+    void ShowStartingTemperatureEditable();
 
     // Handlers.
-    void ModeChanged(int mode);
-    void EnterParameter(const ParameterEntry& entry);
+    void EnterParameter(Parameter parameter);
     void GainChanged(int position);
     void PaceChanged(int position);
-    void RunModeChanged();
-    void GraphsToggled(bool ticked);
     void LoopToggled(bool ticked);
 
     SimulationState& state_;
-    MainWindow* main_ = nullptr;
-    GraphWindow* graph_ = nullptr;
 
     // Controls, owned by the window.
+    std::array<ValueLabel*, kParameters.size()> valueBoxes_{};
     QLabel* modeTitle_ = nullptr;
-    ValueLabel* modeValue_ = nullptr;
     VerticalSlider* gainSlider_ = nullptr;
     QCheckBox* loopBox_ = nullptr;
-    ValueLabel* startTemperature_ = nullptr;
     QRadioButton* fixedCount_ = nullptr;
     QRadioButton* continuous_ = nullptr;
     SlideSwitch* paceSwitch_ = nullptr;

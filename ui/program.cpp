@@ -2,8 +2,18 @@
 
 #include "assets/pictures.h"
 #include "charting/canvas.h"
+#include "engine/initialization.h"
 
 namespace caloriva {
+namespace {
+
+SimulationState StartingState() {
+    SimulationState state;
+    InitializeSimulation(state);
+    return state;
+}
+
+}  // namespace
 
 void PrepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("Caloriva"));
@@ -13,9 +23,72 @@ void PrepareApplication(QApplication& application) {
     InstallFontSubstitutions();
 }
 
-Program::Program() : main_(state_), options_(state_), graph_(state_) {
-    main_.ConnectWindows(options_, graph_);
-    options_.ConnectWindows(main_, graph_);
+Program::Program()
+    : state_(StartingState()),
+      run_(state_),
+      axisStyle_(DefaultAxisStyle()),
+      main_(state_),
+      options_(state_),
+      graph_(state_) {
+    ConnectRequests();
+    ConnectDisplays();
+}
+
+void Program::ConnectRequests() {
+    QObject::connect(&main_, &MainWindow::simulateRequested, &run_, &SimulationRun::Simulate);
+    QObject::connect(&main_, &MainWindow::stopRequested, &run_, &SimulationRun::Stop);
+    QObject::connect(&main_, &MainWindow::resetRequested, &run_, &SimulationRun::Reset);
+    QObject::connect(&options_, &OptionsWindow::controlModeChosen, &run_,
+                     &SimulationRun::ChangeControlMode);
+    QObject::connect(&options_, &OptionsWindow::paceChosen, &run_, &SimulationRun::SetPace);
+    QObject::connect(&options_, &OptionsWindow::runModeChosen, &run_, &SimulationRun::SetRunMode);
+    QObject::connect(&options_, &OptionsWindow::graphsToggled, &run_,
+                     &SimulationRun::SetGraphsEnabled);
+
+    // The options window is not modal: the main window stays usable beside it.
+    QObject::connect(&main_, &MainWindow::optionsRequested, &options_, [this] {
+        options_.show();
+        options_.raise();
+    });
+    // The program ends with the main window, whatever other window is still open.
+    QObject::connect(&main_, &MainWindow::closing, &run_, [this] {
+        run_.Stop();
+        options_.hide();
+        graph_.hide();
+    });
+}
+
+void Program::ConnectDisplays() {
+    // Slots run in the order they were connected: after a step the main window's displays come
+    // first and the graph's redraw last.
+    QObject::connect(&run_, &SimulationRun::stepped, &main_, &MainWindow::ShowStepResult);
+    QObject::connect(&run_, &SimulationRun::stepped, &graph_, [this] { RedrawGraph(); });
+    QObject::connect(&run_, &SimulationRun::started, &options_, &OptionsWindow::ShowRunStarted);
+    QObject::connect(&run_, &SimulationRun::restarted, &main_, &MainWindow::ShowRestartedRun);
+    QObject::connect(&run_, &SimulationRun::restarted, &options_, &OptionsWindow::ShowRestartedRun);
+    QObject::connect(&run_, &SimulationRun::defaultsRestored, &options_,
+                     &OptionsWindow::ShowDefaults);
+    QObject::connect(&run_, &SimulationRun::controlModeChanged, &options_,
+                     &OptionsWindow::ShowControlMode);
+    QObject::connect(&run_, &SimulationRun::controlModeChanged, &main_,
+                     &MainWindow::ShowControlMode);
+    QObject::connect(&run_, &SimulationRun::stopAvailabilityChanged, &main_,
+                     &MainWindow::ShowStopButton);
+    QObject::connect(&run_, &SimulationRun::graphsEnabledChanged, &graph_, &QWidget::setVisible);
+
+    // Settings that only change what another window shows.
+    QObject::connect(&options_, &OptionsWindow::loopClosedChanged, &main_,
+                     &MainWindow::ShowSetPointFigure);
+    QObject::connect(&options_, &OptionsWindow::startingTemperatureEntered, &main_,
+                     &MainWindow::ShowInteriorTemperature);
+    // A resized graph window is redrawn at once at its new size.
+    QObject::connect(&graph_, &GraphWindow::Resized, &graph_, [this] { RedrawGraph(); });
+}
+
+void Program::RedrawGraph() {
+    if (run_.GraphsEnabled()) {
+        graph_.Redraw(axisStyle_, main_.GaugeMinimum(), main_.GaugeMaximum());
+    }
 }
 
 }  // namespace caloriva

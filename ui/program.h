@@ -1,14 +1,16 @@
-// The program: the one simulation state and the three windows, created in the order each needs
-// the one before it (the main window initialises the state, the options window shows it, the graph
-// window draws it).
+// The program: the one simulation state, the run that steps it, and the three windows, each built
+// from the state the program has initialised first. The program ties them together: what the user
+// asks for in a window goes to the run, and what the run did goes to the windows.
 #pragma once
 
 #include <QApplication>
 
+#include "charting/axes.h"
 #include "engine/simulation_state.h"
 #include "ui/graph_window.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
+#include "ui/simulation_run.h"
 
 namespace caloriva {
 
@@ -24,12 +26,21 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     SimulationState& State() { return state_; }
+    SimulationRun& Run() { return run_; }
     MainWindow& Main() { return main_; }
     OptionsWindow& Options() { return options_; }
     GraphWindow& Graph() { return graph_; }
 
   private:
+    void ConnectRequests();
+    void ConnectDisplays();
+    // The graph of the history at the graph window's size, when graphs are enabled.
+    void RedrawGraph();
+
     SimulationState state_;
+    SimulationRun run_;
+    // The one axis style of every graph the program draws.
+    const AxisStyle axisStyle_;
     MainWindow main_;
     OptionsWindow options_;
     GraphWindow graph_;

@@ -1,8 +1,10 @@
 // Reads the pictures from the resources that assets/CMakeLists.txt compiles in; the files
-// themselves are painted by draw_pictures.cpp.
+// themselves are painted by draw_pictures.cpp and the drawings in assets/drawing/.
 #include "assets/pictures.h"
 
 #include <QString>
+
+#include "engine/simulation_state.h"
 
 namespace caloriva {
 
@@ -20,8 +22,8 @@ QImage HeaterPicture() {
 
 QList<QImage> WindowPictures() {
     QList<QImage> pictures;
-    pictures.reserve(kWindowPictureCount);
-    for (int position = 0; position < kWindowPictureCount; ++position) {
+    pictures.reserve(kWindowPositionCount);
+    for (int position = 0; position < kWindowPositionCount; ++position) {
         pictures.append(Picture(QStringLiteral("window_%1.png").arg(position)));
     }
     return pictures;

@@ -8,11 +8,9 @@
 
 namespace caloriva {
 
-// One window picture per window position: 0 closed, 4 wide open.
-inline constexpr int kWindowPictureCount = 5;
-
 // Images rather than pixmaps, so that they can be read without a running GUI application.
 QImage HeaterPicture();
+// One window picture per position of kWindowOpenings (engine/simulation_state.h), 0 closed.
 QList<QImage> WindowPictures();
 QImage ApplicationIconImage();
 

@@ -36,8 +36,12 @@ class SampleHistory {
 
 enum ControlModes : std::int32_t { kOpenLoop = 0, kBimetal = 1, kProportional = 2 };
 
-// Openings of the window for positions 0 to 4, in the order clicks visit them.
+// Openings of the window for positions 0 to 4, in the order clicks visit them. This table is the
+// one place that says how many positions there are: the window pictures (assets/) are drawn and
+// loaded one per entry.
 inline constexpr std::array<double, 5> kWindowOpenings{0.0, 0.1, 0.35, 0.45, 0.9};
+inline constexpr std::int32_t kWindowPositionCount =
+    static_cast<std::int32_t>(kWindowOpenings.size());
 
 struct SimulationState {
     // The room, the heater and the control.

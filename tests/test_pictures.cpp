@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/simulation_state.h"
+
 namespace caloriva {
 namespace {
 
@@ -64,17 +66,17 @@ class WindowPicturesTest : public ::testing::Test {
 
 // Only the right leaf moves: the left leaf and what is seen through it never change.
 TEST_F(WindowPicturesTest, LeftHalfIsTheSameAtEveryPosition) {
-    ASSERT_EQ(pictures_.size(), kWindowPictureCount);
-    for (int position = 1; position < kWindowPictureCount; ++position) {
+    ASSERT_EQ(pictures_.size(), kWindowPositionCount);
+    for (int position = 1; position < kWindowPositionCount; ++position) {
         EXPECT_EQ(CountDifferingPixels(pictures_[0], pictures_[position], leftHalf_), 0)
             << "position " << position;
     }
 }
 
 TEST_F(WindowPicturesTest, RightHalfChangesMoreAtEachPosition) {
-    ASSERT_EQ(pictures_.size(), kWindowPictureCount);
+    ASSERT_EQ(pictures_.size(), kWindowPositionCount);
     int previous = 0;
-    for (int position = 1; position < kWindowPictureCount; ++position) {
+    for (int position = 1; position < kWindowPositionCount; ++position) {
         const int changed = CountDifferingPixels(pictures_[0], pictures_[position], rightHalf_);
         EXPECT_GT(changed, previous) << "position " << position;
         previous = changed;

@@ -1,0 +1,578 @@
+// A random user: a seeded generator drives the three windows through their real controls (clicks
+// and drags anywhere on what is on show, keys to whatever has the focus, timer ticks, input boxes
+// answered with odd and plain texts) and after every action checks that the state keeps its
+// invariants, that every value label shows the value in force and that the exported point table
+// has one line per calculation. "Quitter" and the main window's close box are left alone: they
+// end the program.
+//
+// A failure names the seed and the last actions. Replay one seed with
+//     CALORIVA_RANDOM_USER_SEED=<seed> ./tests/test_random_user
+// (CALORIVA_RANDOM_USER_ACTIONS=<n> changes the number of actions per seed).
+//
+// The run depends on the seed alone: the timer ticks only when the generator says so, because
+// the ticks that the clock would deliver while an input box waits are held back.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "charting/number_text.h"
+#include "charting/point_table.h"
+#include "engine/rounding.h"
+#include "engine/simulation_state.h"
+#include "ui/instruments/seven_segment_display.h"
+#include "ui/program.h"
+
+namespace caloriva {
+namespace {
+
+constexpr int kDefaultActionsPerSeed = 20000;
+// The sanitizer build runs several times slower: fewer seeds there, each as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kDefaultSeeds[] = {1};
+#else
+constexpr std::uint64_t kDefaultSeeds[] = {1, 2, 3};
+#endif
+constexpr std::size_t kActionsRemembered = 25;
+
+// splitmix64: the same sequence from a seed on every machine and library.
+class Generator {
+  public:
+    explicit Generator(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next() {
+        state_ += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // 0 to count - 1.
+    int Below(int count) { return static_cast<int>(Next() % static_cast<std::uint64_t>(count)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    QPoint PointIn(const QRect& area) {
+        return {area.left() + Below(std::max(1, area.width())),
+                area.top() + Below(std::max(1, area.height()))};
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+// What the user types into an input box: the odd texts of the robustness table (nullopt cancels
+// the box), and plain numbers inside, on and outside every parameter's accepted range.
+std::vector<std::optional<QString>> Answers() {
+    std::vector<std::optional<QString>> answers{
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral("1e400"),
+        QStringLiteral("-1e400"),
+        QStringLiteral("1e-400"),
+        QString(200, QLatin1Char('7')),
+        QStringLiteral("nan"),
+        QStringLiteral("inf"),
+        QStringLiteral("0x10"),
+        QStringLiteral("1,5"),
+        QStringLiteral("\u4e8c\u5341\u0663\u0665"),
+        std::nullopt,
+    };
+    for (const char* number :
+         {"-50",   "-10",  "-9.5", "-0",   "0",    "0.0009", "0.001", "0.05", "0.5",
+          "0.6",   "2",    "2.5",  "3",    "4.5",  "7",      "12.5",  "20",   "34.9",
+          "35",    "60",   "99.5", "100",  "150",  "179",    "180",   "400",  "999",
+          "999.5", "1000", "2999", "3000", "4000", "9999",   "10000", "12000"}) {
+        answers.emplace_back(QString::fromLatin1(number));
+    }
+    return answers;
+}
+
+const std::vector<int> kKeys{
+    Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+    Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,
+    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Plus,  Qt::Key_Minus,  Qt::Key_5,     Qt::Key_A};
+
+QString KeyName(int key) {
+    return QKeySequence(key).toString();
+}
+
+// The three windows by the names they give themselves.
+QWidget* TopLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The pacing timer, wherever the program keeps it.
+QTimer* FindPacingTimer() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* timer = widget->findChild<QTimer*>(QStringLiteral("Timer1"))) {
+            return timer;
+        }
+    }
+    return qApp->findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+
+// Lets through only the ticks the test sends: a tick the clock delivers while an input box
+// waits would make the run depend on the machine's speed.
+class TickGate : public QObject {
+  public:
+    bool open = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !open) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString Text(double value) {
+    return QString::fromStdString(RealToText(value));
+}
+
+// One value label and the texts it may show for the state in force; a label the program has
+// hidden is not read.
+struct ValueLabelRule {
+    const char* window;
+    const char* label;
+    QStringList (*expected)(const SimulationState&);
+};
+
+const ValueLabelRule kValueLabels[] = {
+    {"Form1", "Label5", [](const SimulationState& s) { return QStringList{Text(s.ElapsedTime)}; }},
+    {"Form1", "Label6",
+     [](const SimulationState& s) { return QStringList{Text(s.InteriorTemperature)}; }},
+    {"Form2", "Label4",
+     [](const SimulationState& s) { return QStringList{Text(s.ExteriorTemperature)}; }},
+    {"Form2", "Label6", [](const SimulationState& s) { return QStringList{Text(s.MaxPower)}; }},
+    {"Form2", "Label8", [](const SimulationState& s) { return QStringList{Text(s.TimeConstant)}; }},
+    {"Form2", "Label10",
+     [](const SimulationState& s) { return QStringList{Text(s.ThermalResistance)}; }},
+    {"Form2", "Label17",
+     [](const SimulationState& s) {
+         return QStringList{Text(RoundHalfEven(s.PerturbationStrength * 100))};
+     }},
+    {"Form2", "Label14", [](const SimulationState& s) { return QStringList{Text(s.TimeStep)}; }},
+    {"Form2", "Label15",
+     [](const SimulationState& s) { return QStringList{Text(s.CalculationCount)}; }},
+    // The mode's value: the hysteresis, with its unit after a mode change and without after an
+    // entry, or the proportional gain.
+    {"Form2", "Label2",
+     [](const SimulationState& s) {
+         if (s.ControlMode == kBimetal) {
+             return QStringList{Text(s.Hysteresis), Text(s.Hysteresis) + QStringLiteral("\u00b0C")};
+         }
+         return QStringList{Text(s.ProportionalGain)};
+     }},
+};
+
+// How much of the program a run reached, so that a run which stopped reaching it fails.
+struct Reached {
+    int steps = 0;
+    int boxesAnswered = 0;
+    std::array<int, 3> modeActions{};
+    int actionsWithGraphs = 0;
+};
+
+class RandomUser {
+  public:
+    RandomUser(std::uint64_t seed, int actions)
+        : seed_(seed), actions_(actions), random_(seed), answers_(Answers()) {
+        PrepareApplication(*qApp);
+        main_ = TopLevel("Form1");
+        options_ = TopLevel("Form2");
+        graph_ = TopLevel("Form3");
+        timer_ = FindPacingTimer();
+        main_->show();
+        timer_->installEventFilter(&gate_);
+        answerPoll_.setInterval(0);
+        QObject::connect(&answerPoll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        answerPoll_.start();
+        startText_ = Text(state().InteriorTemperature);
+    }
+
+    // Runs every action; returns the first fault met, with what led to it.
+    std::optional<std::string> Run() {
+        if (main_ == nullptr || options_ == nullptr || graph_ == nullptr || timer_ == nullptr) {
+            return std::string("the three windows and their timer were not found");
+        }
+        if (auto fault = Check(false)) {
+            return Report(-1, *fault);
+        }
+        for (int action = 0; action < actions_; ++action) {
+            const double elapsedBefore = state().ElapsedTime;
+            Act();
+            const bool lastWasStep =
+                state().ElapsedTime != elapsedBefore && state().ElapsedTime != 0 && !answeredBox_;
+            reached_.steps += lastWasStep ? 1 : 0;
+            reached_.boxesAnswered += answeredBox_ ? 1 : 0;
+            ++reached_.modeActions[static_cast<std::size_t>(state().ControlMode)];
+            reached_.actionsWithGraphs += graph_->isVisible() ? 1 : 0;
+            if (auto fault = Check(lastWasStep)) {
+                return Report(action, *fault);
+            }
+        }
+        return std::nullopt;
+    }
+
+    const Reached& reached() const { return reached_; }
+
+  private:
+    SimulationState& state() { return program_.State(); }
+
+    void Remember(const QString& what) {
+        if (done_.size() == kActionsRemembered) {
+            done_.pop_front();
+        }
+        done_.push_back(what.toStdString());
+    }
+
+    std::string Report(int action, const std::string& fault) const {
+        std::ostringstream out;
+        out << "seed " << seed_ << ", action " << action << ": " << fault
+            << "\nreplay with CALORIVA_RANDOM_USER_SEED=" << seed_ << "\nlast actions:";
+        for (const std::string& done : done_) {
+            out << "\n  " << done;
+        }
+        return out.str();
+    }
+
+    std::vector<QWidget*> VisibleWindows() const {
+        std::vector<QWidget*> windows;
+        for (QWidget* window : {main_, options_, graph_}) {
+            if (window->isVisible()) {
+                windows.push_back(window);
+            }
+        }
+        return windows;
+    }
+
+    // Everything on show that a click or a drag may land on, "Quitter" excepted.
+    std::vector<QWidget*> VisibleControls() const {
+        std::vector<QWidget*> controls;
+        for (QWidget* window : VisibleWindows()) {
+            controls.push_back(window);
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (child->isVisible() && child->objectName() != QLatin1String("VrDemoButton3")) {
+                    controls.push_back(child);
+                }
+            }
+        }
+        return controls;
+    }
+
+    static QString Describe(const QWidget& widget) {
+        return widget.window()->objectName() + u'.' + widget.objectName() + u'(' +
+               QString::fromLatin1(widget.metaObject()->className()) + u')';
+    }
+
+    bool Tick() {
+        if (!timer_->isActive()) {
+            return false;
+        }
+        gate_.open = true;
+        QTimerEvent tick(timer_->timerId());
+        QApplication::sendEvent(timer_, &tick);
+        gate_.open = false;
+        return true;
+    }
+
+    void Act() {
+        answeredBox_ = false;
+        const int roll = random_.Below(100);
+        if (roll < 30) {
+            Remember(Tick() ? QStringLiteral("tick") : QStringLiteral("no tick: timer off"));
+        } else if (roll < 65) {
+            ClickSomewhere();
+        } else if (roll < 75) {
+            DragSomewhere();
+        } else if (roll < 95) {
+            PressKey();
+        } else if (roll < 98) {
+            ActivateWindow();
+        } else {
+            CloseSideWindow();
+        }
+    }
+
+    void ClickSomewhere() {
+        const std::vector<QWidget*> controls = VisibleControls();
+        QWidget* control =
+            controls[static_cast<std::size_t>(random_.Below(static_cast<int>(controls.size())))];
+        // Most clicks go to the middle, as a user aims; the rest anywhere on the control.
+        const QPoint at =
+            random_.Chance(60) ? control->rect().center() : random_.PointIn(control->rect());
+        Remember(
+            QStringLiteral("click %1 at %2,%3").arg(Describe(*control)).arg(at.x()).arg(at.y()));
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    }
+
+    void DragSomewhere() {
+        const std::vector<QWidget*> controls = VisibleControls();
+        QPointer<QWidget> control =
+            controls[static_cast<std::size_t>(random_.Below(static_cast<int>(controls.size())))];
+        // Drags may leave the control on any side.
+        const QRect reach = control->rect().adjusted(-30, -30, 30, 30);
+        const QPoint from = random_.PointIn(control->rect());
+        QString what = QStringLiteral("drag %1 from %2,%3")
+                           .arg(Describe(*control))
+                           .arg(from.x())
+                           .arg(from.y());
+        QTest::mousePress(control, Qt::LeftButton, {}, from);
+        QPoint to = from;
+        for (int move = random_.Below(3) + 1; move > 0 && control; --move) {
+            to = random_.PointIn(reach);
+            what += QStringLiteral(" to %1,%2").arg(to.x()).arg(to.y());
+            QTest::mouseMove(control, to);
+        }
+        Remember(what);
+        if (control) {
+            QTest::mouseRelease(control, Qt::LeftButton, {}, to);
+        }
+    }
+
+    void PressKey() {
+        const int key =
+            kKeys[static_cast<std::size_t>(random_.Below(static_cast<int>(kKeys.size())))];
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || !target->isVisible()) {
+            QWidget* window = QApplication::activeWindow();
+            target = window != nullptr && window->isVisible() ? window : main_;
+        }
+        const bool quits = target->objectName() == QLatin1String("VrDemoButton3") &&
+                           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+        if (quits) {
+            Remember(QStringLiteral("key %1 skipped on Quitter").arg(KeyName(key)));
+            return;
+        }
+        Remember(QStringLiteral("key %1 to %2").arg(KeyName(key), Describe(*target)));
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    }
+
+    void ActivateWindow() {
+        const std::vector<QWidget*> windows = VisibleWindows();
+        QWidget* window =
+            windows[static_cast<std::size_t>(random_.Below(static_cast<int>(windows.size())))];
+        Remember(QStringLiteral("activate %1").arg(window->objectName()));
+        QApplication::setActiveWindow(window);
+    }
+
+    // The close box of the options or the graph window; the main window's would end the program.
+    void CloseSideWindow() {
+        QWidget* window = random_.Chance(50) ? options_ : graph_;
+        Remember(QStringLiteral("close box of %1").arg(window->objectName()));
+        window->close();
+    }
+
+    // Answers whatever modal box or menu the last action opened: a few ticks may pass first, as
+    // the timer keeps stepping under an input box.
+    void AnswerOpenBox() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            Remember(QStringLiteral("  menu closed"));
+            popup->close();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            answeredBox_ = true;
+            const int ticks = random_.Chance(20) ? random_.Below(3) + 1 : 0;
+            for (int tick = 0; tick < ticks; ++tick) {
+                Tick();
+            }
+            const std::optional<QString>& answer = answers_[static_cast<std::size_t>(
+                random_.Below(static_cast<int>(answers_.size())))];
+            Remember(QStringLiteral("  box \"%1\" after %2 ticks: %3")
+                         .arg(input->windowTitle())
+                         .arg(ticks)
+                         .arg(answer ? QStringLiteral("\"%1\"").arg(answer->left(20))
+                                     : QStringLiteral("Cancel")));
+            if (answer) {
+                input->setTextValue(*answer);
+                input->accept();
+            } else {
+                input->reject();
+            }
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            Remember(QStringLiteral("  message \"%1\" acknowledged").arg(message->text().left(40)));
+            message->accept();
+        }
+    }
+
+    QString ShownText(const char* window, const char* name) const {
+        QWidget* top = QLatin1String(window) == QLatin1String("Form1") ? main_ : options_;
+        auto* label = top->findChild<QLabel*>(QLatin1String(name));
+        return label == nullptr ? QStringLiteral("<missing>") : label->text();
+    }
+
+    bool Shown(const char* window, const char* name) const {
+        QWidget* top = QLatin1String(window) == QLatin1String("Form1") ? main_ : options_;
+        auto* label = top->findChild<QWidget*>(QLatin1String(name));
+        return label != nullptr && !label->isHidden();
+    }
+
+    std::optional<std::string> Check(bool afterStep) {
+        const SimulationState& s = state();
+        std::ostringstream fault;
+        // The state's invariants.
+        if (s.WindowPosition < 0 || s.WindowPosition >= kWindowPositionCount) {
+            fault << "WindowPosition " << s.WindowPosition;
+        } else if (s.WindowOpening != kWindowOpenings[static_cast<std::size_t>(s.WindowPosition)]) {
+            fault << "WindowOpening " << s.WindowOpening << " at position " << s.WindowPosition;
+        } else if (s.ControlMode < kOpenLoop || s.ControlMode > kProportional) {
+            fault << "ControlMode " << s.ControlMode;
+        } else if (s.HeaterEnabled != 0.0 && s.HeaterEnabled != 1.0) {
+            fault << "HeaterEnabled " << s.HeaterEnabled;
+        } else if (!(s.PerturbationStrength > 0 && s.PerturbationStrength < 1) ||
+                   !(1 - s.PerturbationStrength * s.WindowOpening > 0.1)) {
+            fault << "PerturbationStrength " << s.PerturbationStrength;
+        } else if (!(s.MaxPower > 0 && s.MaxPower < 3000) ||
+                   !(s.TimeConstant > 100 && s.TimeConstant < 10000) ||
+                   !(s.ThermalResistance >= 0.001 && s.ThermalResistance < 1) ||
+                   !(s.TimeStep > 0.5 && s.TimeStep < 180)) {
+            fault << "a room parameter out of range: P " << s.MaxPower << " tau " << s.TimeConstant
+                  << " R " << s.ThermalResistance << " dt " << s.TimeStep;
+        } else if (s.CalculationCount < 2 || s.CalculationCount > SampleHistory::kSlotCount) {
+            fault << "CalculationCount " << s.CalculationCount;
+        } else if (!(s.ExteriorTemperature > -10 && s.ExteriorTemperature < 35) ||
+                   !(s.Hysteresis >= 0 && s.Hysteresis <= 5) ||
+                   !(s.ProportionalGain >= 0 && s.ProportionalGain <= 12) ||
+                   !(s.SetPoint >= 5 && s.SetPoint <= 30)) {
+            fault << "a control parameter out of range: Text " << s.ExteriorTemperature
+                  << " hysteresis " << s.Hysteresis << " gain " << s.ProportionalGain
+                  << " set-point " << s.SetPoint;
+        } else if (s.SampleCount < 0 || s.SampleCount > SampleHistory::kSlotCount ||
+                   (afterStep && (s.SampleCount < 1 || s.SampleCount > s.CalculationCount))) {
+            fault << "SampleCount " << s.SampleCount << " of " << s.CalculationCount
+                  << (afterStep ? " right after a step" : "");
+        } else if (s.SimulationRunning == s.InitialTemperatureEditable) {
+            fault << "SimulationRunning and InitialTemperatureEditable both "
+                  << s.SimulationRunning;
+        }
+        if (!fault.str().empty()) {
+            return fault.str();
+        }
+
+        // The value labels.
+        for (const ValueLabelRule& rule : kValueLabels) {
+            if (!Shown(rule.window, rule.label)) {
+                continue;
+            }
+            const QString shown = ShownText(rule.window, rule.label);
+            const QStringList expected = rule.expected(s);
+            if (!expected.contains(shown)) {
+                return std::string(rule.window) + "." + rule.label + " shows \"" +
+                       shown.toStdString() + "\", the value in force is \"" +
+                       expected.front().toStdString() + "\"";
+            }
+        }
+        // The starting temperature: the one in force while it may be typed, then kept.
+        if (s.InitialTemperatureEditable) {
+            startText_ = Text(s.InteriorTemperature);
+        }
+        if (ShownText("Form2", "Label19") != startText_) {
+            return "Form2.Label19 shows \"" + ShownText("Form2", "Label19").toStdString() +
+                   "\", the starting temperature is \"" + startText_.toStdString() + "\"";
+        }
+        // The set-point figure, while on show, follows the set-point.
+        auto* figure = main_->findChild<SevenSegmentDisplay*>(QStringLiteral("VrNum1"));
+        if (figure != nullptr && !figure->isHidden() &&
+            figure->value() != RoundHalfEven(s.SetPoint)) {
+            return "Form1.VrNum1 shows " + std::to_string(figure->value()) + ", the set-point is " +
+                   std::to_string(s.SetPoint);
+        }
+
+        // The export: one data line per calculation, after the four header lines.
+        const std::string table = PointTable(s);
+        std::int32_t lineEnds = 0;
+        for (std::size_t at = table.find("\r\n"); at != std::string::npos;
+             at = table.find("\r\n", at + 2)) {
+            ++lineEnds;
+        }
+        if (lineEnds - 4 != s.CalculationCount) {
+            return "the point table has " + std::to_string(lineEnds - 4) + " data lines for " +
+                   std::to_string(s.CalculationCount) + " calculations";
+        }
+        return std::nullopt;
+    }
+
+    Program program_;
+    const std::uint64_t seed_;
+    const int actions_;
+    Generator random_;
+    const std::vector<std::optional<QString>> answers_;
+    QWidget* main_ = nullptr;
+    QWidget* options_ = nullptr;
+    QWidget* graph_ = nullptr;
+    QTimer* timer_ = nullptr;
+    TickGate gate_;
+    QTimer answerPoll_;
+    bool answeredBox_ = false;
+    QString startText_;
+    std::deque<std::string> done_;
+    Reached reached_;
+};
+
+std::vector<std::uint64_t> Seeds() {
+    if (const char* seed = std::getenv("CALORIVA_RANDOM_USER_SEED")) {
+        return {std::strtoull(seed, nullptr, 10)};
+    }
+    return {std::begin(kDefaultSeeds), std::end(kDefaultSeeds)};
+}
+
+int ActionsPerSeed() {
+    if (const char* actions = std::getenv("CALORIVA_RANDOM_USER_ACTIONS")) {
+        return std::atoi(actions);
+    }
+    return kDefaultActionsPerSeed;
+}
+
+class RandomUserTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomUserTest, KeepsTheStateSoundTheLabelsTrueAndTheExportWhole) {
+    const int actions = ActionsPerSeed();
+    RandomUser user(GetParam(), actions);
+    const std::optional<std::string> fault = user.Run();
+    ASSERT_FALSE(fault.has_value()) << fault.value_or("");
+    // A full run steps, answers boxes, visits every mode and draws graphs; a short replay need not.
+    if (actions >= kDefaultActionsPerSeed) {
+        const Reached& reached = user.reached();
+        EXPECT_GT(reached.steps, 500);
+        EXPECT_GT(reached.boxesAnswered, 100);
+        for (const int modeActions : reached.modeActions) {
+            EXPECT_GT(modeActions, 1000);
+        }
+        EXPECT_GT(reached.actionsWithGraphs, 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUserTest, ::testing::ValuesIn(Seeds()),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace caloriva

@@ -31,6 +31,8 @@ class PictureSwitcher : public QWidget {
     void setIndex(int index);
     // What a screen reader says for each picture, by index; an index without words is spoken.
     void setPictureDescriptions(const QStringList& descriptions);
+    // What a click, the keyboard and a screen reader's press all come down to.
+    void click();
 
     // The size of the picture shown, in device-independent pixels.
     QSize sizeHint() const override;

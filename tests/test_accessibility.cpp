@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "tests/program_test_support.h"
 #include "engine/simulation_state.h"
+#include "tests/program_test_support.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/thermometer_gauge.h"

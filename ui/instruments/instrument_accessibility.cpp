@@ -1,6 +1,7 @@
 #include "ui/instruments/instrument_accessibility.h"
 
 #include <QAccessibleValueInterface>
+#include <QObject>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -82,13 +83,6 @@ class PictureAccessible final : public QAccessibleWidget {
     PictureSwitcher& switcher_;
 };
 
-}  // namespace
-
-void UseInstrumentAccessibility() {
-    // Qt keeps one entry per factory, however often it is installed.
-    QAccessible::installFactory(InstrumentAccessibleInterface);
-}
-
 QAccessibleInterface* InstrumentAccessibleInterface(const QString& /*className*/, QObject* object) {
     // Qt asks first with the object's own class; the casts answer for it and its subclasses.
     if (auto* gauge = qobject_cast<ThermometerGauge*>(object)) {
@@ -107,6 +101,13 @@ QAccessibleInterface* InstrumentAccessibleInterface(const QString& /*className*/
         return new PictureAccessible(switcher);
     }
     return nullptr;
+}
+
+}  // namespace
+
+void UseInstrumentAccessibility() {
+    // Qt keeps one entry per factory, however often it is installed.
+    QAccessible::installFactory(InstrumentAccessibleInterface);
 }
 
 ReadOutAccessible::ReadOutAccessible(QWidget* widget, QAccessible::Role role)

@@ -8,7 +8,6 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace caloriva {
@@ -17,9 +16,6 @@ namespace caloriva {
 // own calls it on construction, so any program or test that builds one gets the roles; calling
 // it again changes nothing.
 void UseInstrumentAccessibility();
-
-// The interfaces Qt asks for by class name; null for widgets that are not the kit's.
-QAccessibleInterface* InstrumentAccessibleInterface(const QString& className, QObject* object);
 
 // A widget that only shows something: read-only, with the role given, and the words its value is
 // spoken in (the accessible description, unit included) as its value text too.

@@ -7,16 +7,21 @@
 #include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QSet>
+#include <QSignalSpy>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "case_name.h"
+#include "engine/simulation_state.h"
 #include "tests/program_test.h"
 #include "tests/user_actions.h"
 #include "ui/instruments/needle_meter.h"
+#include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/window_look.h"
 
@@ -65,6 +70,10 @@ QString SpokenValue(QWidget& widget) {
     return {};
 }
 
+QString Description(QWidget& widget) {
+    return Accessible(widget).text(QAccessible::Description);
+}
+
 class AccessibilityTest : public testing::ProgramTest {
   protected:
     // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
@@ -94,22 +103,23 @@ std::ostream& operator<<(std::ostream& os, const ControlCase& c) {
     return os << c.name;
 }
 
-// With every control shown, before the first step. The read-outs without a control class of
-// their own are reported by Qt as Client.
+// With every control shown, before the first step. The instruments' roles come from the kit's own
+// interfaces: levels, an indicator, static text, a button and a graphic.
 const std::vector<ControlCase> kControls{
-    {"Thermometer", Window::Main, "vrThermoMeter1", QAccessible::Client,
+    {"Thermometer", Window::Main, "vrThermoMeter1", QAccessible::ProgressBar,
      "Temp\u00e9rature int\u00e9rieure", "16 \u00b0C"},
     {"ElapsedTime", Window::Main, "Label5", QAccessible::StaticText, "Temps \u00e9coul\u00e9",
      "0 s"},
     {"ExactTemperature", Window::Main, "Label6", QAccessible::StaticText, "Temp\u00e9rature exacte",
      "16 \u00b0C"},
-    {"PowerMeter", Window::Main, "VrMeter1", QAccessible::Client, "Puissance de chauffe", "0 %"},
-    {"HeatingLamp", Window::Main, "VrUserLed1", QAccessible::Client, "Chauffe", "\u00e9teint"},
-    {"WindowPicture", Window::Main, "VrBitmapImage1", QAccessible::Client, "Fen\u00eatre",
+    {"PowerMeter", Window::Main, "VrMeter1", QAccessible::ProgressBar, "Puissance de chauffe",
+     "0 %"},
+    {"HeatingLamp", Window::Main, "VrUserLed1", QAccessible::Indicator, "Chauffe", "\u00e9teint"},
+    {"WindowPicture", Window::Main, "VrBitmapImage1", QAccessible::Button, "Fen\u00eatre",
      "ferm\u00e9e"},
     {"SetPointTrackBar", Window::Main, "VrTrackBar1", QAccessible::Slider, "Consigne (\u00b0C)",
      "20"},
-    {"SetPointFigure", Window::Main, "VrNum1", QAccessible::Client, "Consigne affich\u00e9e",
+    {"SetPointFigure", Window::Main, "VrNum1", QAccessible::StaticText, "Consigne affich\u00e9e",
      "20 \u00b0C"},
     {"Stop", Window::Main, "Button1", QAccessible::PushButton, "Stop", ""},
     {"PowerButton", Window::Main, "VrPowerButton1", QAccessible::CheckBox, "Mise en chauffe",
@@ -157,7 +167,7 @@ const std::vector<ControlCase> kControls{
     {"SetPointCurve", Window::Graph, "CheckBox3", QAccessible::CheckBox, "Consigne", "unchecked"},
     {"PerturbationCurve", Window::Graph, "CheckBox4", QAccessible::CheckBox, "Perturbation",
      "unchecked"},
-    {"Graph", Window::Graph, "Image", QAccessible::Client, "Graphique",
+    {"Graph", Window::Graph, "Image", QAccessible::Graphic, "Graphique",
      "aucun point enregistr\u00e9"},
 };
 
@@ -203,11 +213,96 @@ TEST_F(AccessibilityTest, EveryFocusableControlAndEveryReadOutIsInTheTable) {
     }
 }
 
-// ---- Values kept current
+// ---- Levels and the window picture's press
 
-QString Description(QWidget& widget) {
-    return Accessible(widget).text(QAccessible::Description);
+struct LevelCase {
+    const char* name;
+    const char* control;
+    double minimum;
+    double maximum;
+    const char* unit;
+};
+
+std::ostream& operator<<(std::ostream& os, const LevelCase& c) {
+    return os << c.name;
 }
+
+class LevelAccessibilityTest : public AccessibilityTest,
+                               public ::testing::WithParamInterface<LevelCase> {};
+
+// After a step with the heater on, so that neither reading is still at its minimum.
+TEST_P(LevelAccessibilityTest, ReportsItsRangeAndReadingWithTheSpokenText) {
+    const LevelCase& c = GetParam();
+    Click(Control(main(), "VrPowerButton1"));
+    Click(Control(main(), "VrDemoButton5"));
+    ASSERT_TRUE(Tick(program_));
+    QAccessibleInterface& accessible = Accessible(Control(main(), c.control));
+    QAccessibleValueInterface* level = accessible.valueInterface();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->minimumValue().toDouble(), c.minimum);
+    EXPECT_EQ(level->maximumValue().toDouble(), c.maximum);
+    const double reading = level->currentValue().toDouble();
+    EXPECT_GT(reading, c.minimum);
+    EXPECT_EQ(accessible.text(QAccessible::Value),
+              QString::number(reading) + QLatin1Char(' ') + QString::fromUtf8(c.unit));
+    EXPECT_EQ(accessible.text(QAccessible::Value), accessible.text(QAccessible::Description));
+    EXPECT_TRUE(accessible.state().readOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOuts, LevelAccessibilityTest,
+                         ::testing::Values(LevelCase{"Thermometer", "vrThermoMeter1", -5, 40,
+                                                     "\u00b0C"},
+                                           LevelCase{"PowerMeter", "VrMeter1", 0, 100, "%"}),
+                         testing::CaseName());
+
+// The two ways a user opens the window: the mouse, and a screen reader's press action.
+struct OpeningCase {
+    const char* name;
+    std::function<void(QWidget&)> open;
+};
+
+std::ostream& operator<<(std::ostream& os, const OpeningCase& c) {
+    return os << c.name;
+}
+
+class WindowOpeningTest : public AccessibilityTest,
+                          public ::testing::WithParamInterface<OpeningCase> {};
+
+// Round every opening and back to closed: each press is one click, through the same signal, so
+// the room and the picture follow alike.
+TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
+    auto& picture = Control<PictureSwitcher>(main(), "VrBitmapImage1");
+    const QSignalSpy clicks(&picture, &PictureSwitcher::clicked);
+    const std::vector<const char*> spoken{"ouverte \u00e0 10 %", "ouverte \u00e0 35 %",
+                                          "ouverte \u00e0 45 %", "ouverte \u00e0 90 %",
+                                          "ferm\u00e9e"};
+    for (std::size_t step = 1; step <= spoken.size(); ++step) {
+        GetParam().open(picture);
+        const std::size_t position = step % kWindowOpenings.size();
+        EXPECT_EQ(clicks.count(), static_cast<qsizetype>(step));
+        EXPECT_EQ(state().WindowPosition, static_cast<std::int32_t>(position)) << "step " << step;
+        EXPECT_EQ(state().WindowOpening, kWindowOpenings.at(position)) << "step " << step;
+        EXPECT_EQ(picture.index(), state().WindowPosition) << "step " << step;
+        EXPECT_EQ(Description(picture), QString::fromUtf8(spoken.at(step - 1))) << "step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowOpeningTest,
+    ::testing::Values(OpeningCase{"Click", [](QWidget& picture) { Click(picture); }},
+                      OpeningCase{"PressAction",
+                                  [](QWidget& picture) {
+                                      QAccessibleActionInterface* actions =
+                                          Accessible(picture).actionInterface();
+                                      ASSERT_NE(actions, nullptr);
+                                      // The action a screen reader offers first.
+                                      ASSERT_EQ(actions->actionNames().value(0),
+                                                QAccessibleActionInterface::pressAction());
+                                      actions->doAction(QAccessibleActionInterface::pressAction());
+                                  }}),
+    testing::CaseName());
+
+// ---- Values kept current
 
 TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
     OpenOptions(program_);

@@ -5,10 +5,24 @@
 #include <QPainter>
 
 #include "ui/instruments/control_painting.h"
+#include "ui/instruments/instrument_accessibility.h"
 
 namespace caloriva {
+namespace {
+
+// A picture to a screen reader, which speaks the latest point from its description.
+QAccessibleInterface* GraphAccessibleInterface(const QString& /*className*/, QObject* object) {
+    if (auto* graph = qobject_cast<GraphImage*>(object)) {
+        return new ReadOutAccessible(graph, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
+    // Qt keeps one entry per factory, however often it is installed.
+    QAccessible::installFactory(GraphAccessibleInterface);
     // The picture covers the whole widget: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

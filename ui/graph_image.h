@@ -1,6 +1,7 @@
 // The graph window's picture: shows the last graph drawn at its own size, from the top-left corner.
 // It takes the keyboard focus (a dotted frame shows it) and offers "Copier le graphique" in its
-// context menu, by the right button or the Menu key.
+// context menu, by the right button or the Menu key. A screen reader sees a graphic, described in
+// words by the window.
 #pragma once
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // How the read-outs (gauges, meters, displays, lamps, the power button's lamp) tell a screen
-// reader what they show. They have no accessible value interface of their own, so the value goes
-// into the accessible description; the sliding controls keep QAbstractSlider's standard value
-// interface instead and do not use this.
+// reader what they show: the words, unit included, go into the accessible description (the levels
+// also give the bare number through their value interface, instrument_accessibility.h); the
+// sliding controls keep QAbstractSlider's standard value interface instead and do not use this.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -17,6 +18,7 @@ const QColor kBezel(192, 192, 192);
 }  // namespace
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
+    UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Voyant"));
     SetAccessibleOnOff(*this, active_);

@@ -1,5 +1,5 @@
 // Indicator lamp: a rectangular light in a raised bezel, lit or dark. Accessible name "Voyant";
-// its state is the accessible description, "allumé" or "éteint".
+// its state is the accessible description, "allumé" or "éteint"; a screen reader sees an indicator.
 #pragma once
 
 #include <QColor>

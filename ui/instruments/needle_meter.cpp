@@ -1,5 +1,6 @@
 #include "ui/instruments/needle_meter.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "engine/rounding.h"
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -71,6 +73,7 @@ double FractionAngle(double fraction) {
 }  // namespace
 
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
+    UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Cadran"));
     SetAccessibleValue(*this, position_);
@@ -98,6 +101,8 @@ void NeedleMeter::setPosition(int position) {
     }
     position_ = position;
     SetAccessibleValue(*this, position_);
+    QAccessibleValueChangeEvent accessibleChange(this, position_);
+    QAccessible::updateAccessibility(&accessibleChange);
     update();
     emit positionChanged(position_);
 }

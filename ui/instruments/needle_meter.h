@@ -1,5 +1,5 @@
 // Panel meter: a needle sweeping over a graduated arc with colored bands, on a black face. Its
-// position is the accessible description, as a whole number.
+// position is the accessible description, as a whole number, and a screen reader sees a level.
 #pragma once
 
 #include <QSize>

@@ -8,11 +8,13 @@
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/click_detector.h"
 #include "ui/instruments/control_painting.h"
+#include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
 
 PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
+    UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Image"));
@@ -55,6 +57,10 @@ QSize PictureSwitcher::sizeHint() const {
     return RoundedSize(pictures_.at(index_).deviceIndependentSize());
 }
 
+void PictureSwitcher::click() {
+    emit clicked();
+}
+
 void PictureSwitcher::followPicture() {
     if (index_ < descriptions_.size()) {
         SetAccessibleValue(*this, descriptions_.at(index_));
@@ -85,7 +91,7 @@ void PictureSwitcher::mousePressEvent(QMouseEvent* event) {
 
 void PictureSwitcher::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.Release(*event, rect())) {
-        emit clicked();
+        click();
     }
 }
 
@@ -95,7 +101,7 @@ void PictureSwitcher::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!event->isAutoRepeat()) {
-        emit clicked();
+        click();
     }
 }
 

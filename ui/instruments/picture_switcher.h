@@ -2,7 +2,7 @@
 // reports clicks (what a click does to the index is the caller's business). It takes the
 // keyboard focus, shown by a dotted frame, and Space, Return and Enter click it. Accessible name
 // "Image"; the accessible description says which picture is shown: its index, or the caller's
-// words for it.
+// words for it. A screen reader sees a button, whose press is a click.
 #pragma once
 
 #include <QList>
@@ -31,6 +31,8 @@ class PictureSwitcher : public QWidget {
     void setIndex(int index);
     // What a screen reader says for each picture, by index; an index without words is spoken.
     void setPictureDescriptions(const QStringList& descriptions);
+    // What a click, the keyboard and a screen reader's press all come down to.
+    void click();
 
     // The size of the picture shown, in device-independent pixels.
     QSize sizeHint() const override;

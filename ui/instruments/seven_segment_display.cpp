@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -64,6 +65,7 @@ std::array<QPolygonF, 7> CellSegments() {
 }  // namespace
 
 SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
+    UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Afficheur"));
     SetAccessibleValue(*this, value_);

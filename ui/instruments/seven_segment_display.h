@@ -1,5 +1,5 @@
 // Seven-segment number display: a row of digits lit bright over dim unlit segments. Accessible
-// name "Afficheur"; the value shown is the accessible description.
+// name "Afficheur"; the value shown is the accessible description; a screen reader sees text.
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,6 @@
 #include "ui/instruments/thermometer_gauge.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "engine/rounding.h"
 #include "ui/instruments/accessible_value.h"
+#include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
@@ -61,6 +63,7 @@ QFont LabelFont() {
 }  // namespace
 
 ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent), glass_(GlassOutline()) {
+    UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Thermomètre"));
     SetAccessibleValue(*this, value_);
@@ -97,6 +100,8 @@ void ThermometerGauge::setValue(double value) {
     }
     value_ = value;
     SetAccessibleValue(*this, value_);
+    QAccessibleValueChangeEvent accessibleChange(this, value_);
+    QAccessible::updateAccessibility(&accessibleChange);
     update();
     emit valueChanged(value_);
 }

@@ -1,5 +1,5 @@
 // Vertical thermometer: a red column rising from a bulb along a graduated scale. Accessible name
-// "Thermomètre"; the reading is the accessible description.
+// "Thermomètre"; the reading is the accessible description, and a screen reader sees a level.
 #pragma once
 
 #include <QPainterPath>

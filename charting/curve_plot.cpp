@@ -18,7 +18,6 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 
 constexpr double kTimeAxisStep = 300;       // s
 constexpr std::int32_t kTimeAxisRise = 20;  // rows above the bottom edge
-constexpr std::int32_t kTitleInset = 15;    // columns from the right edge
 
 // Pixel range of the curve points, apart from the axes' own.
 constexpr std::int32_t kCurveLeft = 25;
@@ -61,6 +60,10 @@ std::int32_t TitleRow(std::int32_t height, double totalTime) {
         std::max<std::int64_t>(centre - 16, std::numeric_limits<std::int32_t>::min()));
 }
 
+std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth) {
+    return width - kCurveRightInset - titleWidth;
+}
+
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
                 const SimulationState& state, const AxisStyle& style) {
@@ -74,8 +77,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     bitmap.FillRect(0, 0, w, h);
 
     const double totalTime = state.CalculationCount * state.TimeStep;
+    const QString title = QStringLiteral("t (s)");
     bitmap.SetFontColor(kGrey);
-    bitmap.TextOut(w - kTitleInset, TitleRow(h, totalTime), QStringLiteral("t (s)"));
+    bitmap.TextOut(TitleColumn(w, bitmap.TextWidth(title)), TitleRow(h, totalTime), title);
 
     // The count is kept within the history's slots whatever state is handed in.
     const std::int32_t slotCount = std::clamp(state.CalculationCount, 1, SampleHistory::kSlotCount);

@@ -70,11 +70,11 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     AxisStyle axisStyle = style;  // recoloured for each axis
     const std::int32_t w = std::max(width, kMinimumGraphSize);
     const std::int32_t h = std::max(height, kMinimumGraphSize);
-    Canvas bitmap(w, h);
+    Canvas& bitmap = picture.NewPicture(w, h, 1, kBlack);
     const HandOver handOver(picture, bitmap);
 
     bitmap.SetBrushColor(kBlack);  // also the background of every label
-    bitmap.FillRect(0, 0, w, h);
+    bitmap.FillRect(0, 0, bitmap.Width(), bitmap.Height());
 
     const double totalTime = state.CalculationCount * state.TimeStep;
     const QString title = QStringLiteral("t (s)");
@@ -107,9 +107,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
     if (points > 0 &&
         (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
+        const PixelScale column = PixelScale::Columns(kCurveLeft, right, firstTime, lastTime);
         for (std::int32_t i = 1; i <= points; ++i) {
-            columns[static_cast<std::size_t>(i - 1)] =
-                ValueToPixelX(kCurveLeft, right, history.Slot(i).Time, firstTime, lastTime);
+            columns[static_cast<std::size_t>(i - 1)] = column(history.Slot(i).Time);
         }
     }
     for (const Curve& curve : curves) {
@@ -130,10 +130,10 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         const double lineTop = onGauge ? gaugeMaximum : curve.top;
         bitmap.MoveTo(columns[0], ValueToPixelY(kCurveTop, bottom, history.Slot(1).*curve.field,
                                                 curve.bottom, curve.top));
+        const PixelScale row = PixelScale::Rows(kCurveTop, bottom, lineBottom, lineTop);
         for (std::int32_t i = 1; i <= points; ++i) {
             bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
-                          ValueToPixelY(kCurveTop, bottom, history.Slot(i).*curve.field, lineBottom,
-                                        lineTop));
+                          row(history.Slot(i).*curve.field));
         }
     }
 }

@@ -46,8 +46,9 @@ bench: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_bench
 	./build/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# The real program in its event loop at the 10 ms pace, five runs: launch time, steps per second
-# and peak memory, each as the median of the runs.
+# The real program in its event loop at the 10 ms pace, five runs: launch time, steps per second,
+# processor time per step once running (after 100 steps, over 1000) and peak memory, each as the
+# median of the runs.
 pace: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace.sh build/bench/caloriva_pace

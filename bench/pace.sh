@@ -5,7 +5,7 @@
 set -euo pipefail
 
 program=${1:-build/bench/caloriva_pace}
-steps=${2:-1000}
+steps=${2:-1100}
 runs=${PACE_RUNS:-5}
 
 if [[ ! -x $program ]]; then

@@ -1,6 +1,7 @@
 // The real program in its real event loop, timed from outside: how long it takes to show its main
-// window, whether it holds the 10 ms pace with the four curves redrawn at every step, and how
-// much memory it needs. Usage: caloriva_pace [STEPS] (1000 by default), or caloriva_pace --launch
+// window, whether it holds the 10 ms pace with the four curves redrawn at every step, how much
+// processor time a step costs once running, and how much memory it needs. Usage:
+// caloriva_pace [STEPS] (1100 by default), or caloriva_pace --launch
 // to stop once the main window is on screen. Prints one "name value" line per figure. A long run,
 // caloriva_pace STEPS EVERY, also prints the pace and the resident memory of every block of EVERY
 // steps as it goes, and the memory after the first 1000 steps: the soak run of a whole lesson.
@@ -30,6 +31,21 @@ using caloriva::bench::Control;
 using caloriva::bench::PaintCounter;
 
 constexpr int kTenMillisecondPace = 1;
+
+// The processor time of a step is measured over this many steps, after the first ones, which
+// still pay for the start-up (fonts, first paints, caches being filled).
+constexpr int kWarmUpSteps = 100;
+constexpr int kMeasuredSteps = 1000;
+
+// User plus system time of the whole process so far, in microseconds.
+double ProcessorMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_usec);
+    };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
 
 // Resident memory now, from the kernel's page counts.
 double ResidentMegabytes() {
@@ -84,6 +100,14 @@ class StepWatcher : public QObject {
     double Rate() const {
         return seen_ < 2 ? 0 : (seen_ - 1) / (static_cast<double>(lastNs_) / 1e9);
     }
+    // Processor time per step and share of one core over the measured steps, once they are done.
+    bool ProcessorMeasured() const { return seen_ >= kWarmUpSteps + kMeasuredSteps; }
+    double ProcessorMicrosecondsPerStep() const {
+        return (cpuEndUs_ - cpuStartUs_) / kMeasuredSteps;
+    }
+    double ProcessorShareOfCore() const {
+        return (cpuEndUs_ - cpuStartUs_) / (static_cast<double>(cpuEndNs_ - cpuStartNs_) / 1e3);
+    }
 
   private:
     void Ticked() {
@@ -98,6 +122,14 @@ class StepWatcher : public QObject {
             clock_.start();
         }
         lastNs_ = clock_.nsecsElapsed();
+        // From the end of one step to the end of another: every event between them counts.
+        if (seen_ == kWarmUpSteps) {
+            cpuStartUs_ = ProcessorMicroseconds();
+            cpuStartNs_ = lastNs_;
+        } else if (seen_ == kWarmUpSteps + kMeasuredSteps) {
+            cpuEndUs_ = ProcessorMicroseconds();
+            cpuEndNs_ = lastNs_;
+        }
         if (seen_ == 1000) {
             residentAfterThousand_ = ResidentMegabytes();
         }
@@ -117,6 +149,10 @@ class StepWatcher : public QObject {
     const int steps_;
     const int reportEvery_;
     double residentAfterThousand_ = 0;
+    double cpuStartUs_ = 0;
+    double cpuEndUs_ = 0;
+    qint64 cpuStartNs_ = 0;
+    qint64 cpuEndNs_ = 0;
     qint64 blockStartNs_ = 0;
     double lastTime_ = -1;
     int seen_ = 0;
@@ -155,7 +191,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
     bool launchOnly = false;
-    int steps = 1000;
+    int steps = kWarmUpSteps + kMeasuredSteps;
     int reportEvery = 0;
     if (argc > 2) {
         const std::optional<int> every = ReadStepCount(argv[2]);
@@ -228,6 +264,10 @@ int main(int argc, char* argv[]) {
         std::printf("steps_per_s %.2f\n", watcher->Rate());
         std::printf("graph_paints_per_step %.2f\n",
                     static_cast<double>(graphPaints->Count()) / watcher->Steps());
+        if (watcher->ProcessorMeasured()) {
+            std::printf("cpu_us_per_step %.1f\n", watcher->ProcessorMicrosecondsPerStep());
+            std::printf("cpu_percent_of_core %.2f\n", 100 * watcher->ProcessorShareOfCore());
+        }
         if (watcher->Steps() >= 1000) {
             std::printf("rss_after_1000_steps_mb %.1f\n",
                         watcher->ResidentAfterFirstThousandMegabytes());

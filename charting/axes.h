@@ -32,6 +32,31 @@ std::int32_t ValueToPixelY(std::int32_t top, std::int32_t bottom, double value, 
 std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, double min,
                            double max);
 
+// One scale of ValueToPixelY or ValueToPixelX, set up once for mapping many values (the points
+// of a curve): it gives exactly what the function gives for the same arguments, at a fraction of
+// the cost (see axes.cpp for why the two always agree).
+class PixelScale {
+  public:
+    // The scale of ValueToPixelY(top, bottom, value, min, max).
+    static PixelScale Rows(std::int32_t top, std::int32_t bottom, double min, double max);
+    // The scale of ValueToPixelX(left, right, value, min, max).
+    static PixelScale Columns(std::int32_t left, std::int32_t right, double min, double max);
+
+    std::int32_t operator()(double value) const;
+
+  private:
+    PixelScale(bool rows, std::int32_t first, std::int32_t last, double min, double max);
+    std::int32_t Exact(double value) const;
+
+    bool rows_;
+    std::int32_t first_;
+    std::int32_t last_;
+    double min_;
+    double max_;
+    double perUnit_;  // pixels per unit of value, in double precision
+    bool fast_;       // the double-precision estimate may be used
+};
+
 // A vertical axis at column x graduated from max (row 10) down to min (row H - 10), and a
 // horizontal axis at row y graduated from min (column 15) up to max (column W - 15). Every
 // second graduation from where the axis starts carries a label. A step that is not positive, a

@@ -2,13 +2,20 @@
 // graphs depend on the exact raster convention (end point excluded, no antialiasing), which a
 // general-purpose painter does not promise. Only text goes through QPainter, as glyph runs of
 // the font: the graph's texts are short Latin labels that the label fonts hold.
+//
+// A graph is redrawn at every step of a run, so the canvas keeps what costs: two images drawn on
+// in turn (one may still be on screen while the other is drawn), the tiles each has been drawn on
+// since it was last cleared, so that clearing it again touches only those, the fonts, and the
+// ink of every text it has written.
 #include "charting/canvas.h"
 
 #include <QColor>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPointF>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -24,19 +31,56 @@ namespace {
 __extension__ typedef __int128 Wide;
 
 constexpr QRgb kOpaque = 0xff000000u;
+constexpr QRgb kWhite = 0xffffffffu;
+constexpr QRgb kBlack = 0xff000000u;
 
-QFont LabelFont(const QString& name, std::int32_t points) {
+// A text box and its ink are a few pixels apart at most; the stamp is measured with this much
+// room around the box on every side.
+constexpr std::int32_t kInkRoom = 16;
+
+QFont LabelFont(const QString& name, std::int32_t pixels) {
     QFont font(name);
-    font.setPixelSize(PointsToPixels(points));
+    font.setPixelSize(pixels);
     // Plain raster glyphs: a label pixel is either the text color or the background.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
 // A new canvas writes in the toolkit's classic default font, black.
-QFont DefaultFont() {
-    InstallFontSubstitutions();
-    return LabelFont(QStringLiteral("MS Sans Serif"), 8);
+const QString& DefaultFontName() {
+    static const QString name = QStringLiteral("MS Sans Serif");
+    return name;
+}
+constexpr std::int32_t kDefaultFontPoints = 8;
+
+// The toolkit's glyph blitting leaves the MMX state set; every 80-bit computation after it (all
+// the value-to-pixel mappings) would then run several times slower until cleared.
+void LeaveMmxState() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_empty();
+#endif
+}
+
+// Glyphs of a text in a font, placed along its baseline from 0. The labels are short runs of
+// Latin characters: their glyphs and kerned advances come straight from the font, without the
+// full text shaping machinery (which costs more than the rest of a graph).
+struct Glyphs {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    qreal width = 0;
+};
+
+Glyphs Shape(const QRawFont& font, const QString& text) {
+    Glyphs glyphs;
+    glyphs.indexes = font.glyphIndexesForString(text);
+    const QList<QPointF> advances =
+        font.advancesForGlyphIndexes(glyphs.indexes, QRawFont::KernedAdvances);
+    glyphs.positions.reserve(advances.size());
+    for (const QPointF& advance : advances) {
+        glyphs.positions.append(QPointF(glyphs.width, 0));
+        glyphs.width += advance.x();
+    }
+    return glyphs;
 }
 
 }  // namespace
@@ -58,15 +102,99 @@ std::int32_t PointsToPixels(std::int32_t points) {
     return std::max(1, RoundHalfEven(static_cast<long double>(points) * 96 / 72));
 }
 
-Canvas::Canvas(std::int32_t width, std::int32_t height)
-    : image_(width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage()),
-      brushColor_(qRgb(255, 255, 255)),
-      penColor_(qRgb(0, 0, 0)),
-      font_(DefaultFont()),
-      metrics_(font_),
-      rawFont_(QRawFont::fromFont(font_)),
-      fontColor_(qRgb(0, 0, 0)) {
+Canvas::Canvas(std::int32_t width, std::int32_t height, double ratio) {
+    InstallFontSubstitutions();
+    Restart(width, height, ratio, kWhite);
+}
+
+std::int32_t Canvas::Device(std::int32_t logical) const {
+    return ratio_ == 1 ? logical : RoundHalfEven(static_cast<long double>(logical) * ratio_);
+}
+
+void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground) {
+    ratio_ = std::isfinite(ratio) && ratio >= 1 ? ratio : 1;
+    logicalWidth_ = std::max(width, 0);
+    logicalHeight_ = std::max(height, 0);
+    penWidth_ = std::max(1, RoundHalfEven(static_cast<long double>(ratio_)));
+    // The image covers the whole logical area, so a fractional ratio rounds up.
+    const auto deviceSize = [this](std::int32_t logical) {
+        return static_cast<std::int32_t>(
+            std::min<long double>(std::ceil(static_cast<long double>(logical) * ratio_), 1 << 30));
+    };
+    const QSize size =
+        width > 0 && height > 0 ? QSize(deviceSize(width), deviceSize(height)) : QSize();
+
+    // An image still shown elsewhere (a picture refers to it) is left alone: the other one is
+    // drawn on, or a new one when both are in use or of another size.
+    const auto usable = [&size](const Buffer& buffer) {
+        return buffer.image.size() == size && buffer.image.isDetached();
+    };
+    if (!usable(buffers_[current_])) {
+        if (usable(buffers_[1 - current_]) || !buffers_[current_].image.isDetached()) {
+            current_ = 1 - current_;
+        }
+        Buffer& buffer = buffers_[current_];
+        if (!usable(buffer)) {
+            buffer.image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+            buffer.cleared = false;
+            Forget(buffer);
+        }
+    }
+    Buffer& buffer = buffers_[current_];
+    if (!buffer.image.isNull()) {
+        buffer.image.setDevicePixelRatio(ratio_);
+    }
+    brushColor_ = ground;
     FillRect(0, 0, Width(), Height());
+    ResetState();
+}
+
+void Canvas::ResetState() {
+    brushColor_ = qRgb(255, 255, 255);
+    penColor_ = qRgb(0, 0, 0);
+    penStyle_ = PenStyle::Solid;
+    penX_ = 0;
+    penY_ = 0;
+    SetFont(DefaultFontName(), kDefaultFontPoints, qRgb(0, 0, 0));
+}
+
+void Canvas::Forget(Buffer& buffer) {
+    buffer.tileColumns = (buffer.image.width() + kTileWidth - 1) / kTileWidth;
+    const std::int32_t tileRows = (buffer.image.height() + kTileHeight - 1) / kTileHeight;
+    buffer.drawn.assign(static_cast<std::size_t>(buffer.tileColumns) * tileRows, false);
+    buffer.touched.clear();
+}
+
+void Canvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
+                       std::int64_t bottom) {
+    Buffer& buffer = buffers_[current_];
+    const auto x0 = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
+    const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(right, Width()));
+    const auto y0 = static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
+    const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(bottom, Height()));
+    if (!buffer.cleared || x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    for (std::int32_t row = y0 / kTileHeight; row <= (y1 - 1) / kTileHeight; ++row) {
+        for (std::int32_t column = x0 / kTileWidth; column <= (x1 - 1) / kTileWidth; ++column) {
+            const std::int32_t tile = row * buffer.tileColumns + column;
+            if (!buffer.drawn[static_cast<std::size_t>(tile)]) {
+                buffer.drawn[static_cast<std::size_t>(tile)] = true;
+                buffer.touched.push_back(tile);
+            }
+        }
+    }
+}
+
+void Canvas::FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                      QRgb color) {
+    QImage& image = buffers_[current_].image;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (std::int32_t y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + left, row + right, color);
+    }
 }
 
 void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -79,14 +207,28 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
         return;
     }
     const QRgb color = brushColor_ | kOpaque;
+    Buffer& buffer = buffers_[current_];
     if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) {
-        image_.fill(color);  // the background of every graph: let Qt's vectorised fill do it
+        // The background of every graph: only what was drawn since the last one needs it again.
+        if (buffer.cleared && buffer.ground == color) {
+            for (const std::int32_t tile : buffer.touched) {
+                const std::int32_t tileLeft = tile % buffer.tileColumns * kTileWidth;
+                const std::int32_t tileTop = tile / buffer.tileColumns * kTileHeight;
+                FillRows(tileLeft, tileTop, std::min(tileLeft + kTileWidth, x1),
+                         std::min(tileTop + kTileHeight, y1), color);
+                buffer.drawn[static_cast<std::size_t>(tile)] = false;
+            }
+            buffer.touched.clear();
+            return;
+        }
+        buffer.image.fill(color);
+        buffer.cleared = true;
+        buffer.ground = color;
+        Forget(buffer);
         return;
     }
-    for (std::int32_t y = y0; y < y1; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + x0, row + x1, color);
-    }
+    MarkDrawn(x0, y0, x1, y1);
+    FillRows(x0, y0, x1, y1, color);
 }
 
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
@@ -102,13 +244,30 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     const std::int64_t dx = x - x0;
     const std::int64_t dy = y - y0;
     const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-    if (n == 0 || image_.isNull()) {
+    if (n == 0 || Image().isNull()) {
         return;
     }
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t width = penWidth_;
+    const std::int64_t widthX = xMajor ? 1 : width;
+    const std::int64_t widthY = xMajor ? width : 1;
+    const QRgb color = penColor_ | kOpaque;
+    QImage& image = buffers_[current_].image;
+    // Most segments of a curve of a thousand points across a few hundred columns are one pixel
+    // long: that pixel is the start.
+    if (n == 1 && width == 1) {
+        if (x0 >= 0 && x0 < Width() && y0 >= 0 && y0 < Height()) {
+            MarkDrawn(x0, y0, x0 + 1, y0 + 1);
+            reinterpret_cast<QRgb*>(image.bits() + y0 * image.bytesPerLine())[x0] = color;
+        }
+        return;
+    }
+    MarkDrawn(std::min<std::int64_t>(x0, x), std::min<std::int64_t>(y0, y),
+              std::max<std::int64_t>(x0, x) + widthX, std::max<std::int64_t>(y0, y) + widthY);
+
     // Pixel i (0 <= i < n) sits at i along the major axis and at round(i × minor / n), a half
     // away from the start, along the minor one. Only the pixels whose major coordinate lies on
     // the image are visited, so a line reaching far off the image costs no more than one across.
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t majorStart = xMajor ? x0 : y0;
     const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const std::int64_t minorStart = xMajor ? y0 : x0;
@@ -145,21 +304,32 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     // Walk the visible stretch by byte offsets: one step along the major axis per pixel, one
     // along the minor axis whenever the carried remainder overflows. An address is formed only
     // for a pixel on the image.
-    const std::int64_t stride = image_.bytesPerLine();
+    const std::int64_t stride = image.bytesPerLine();
     const std::int64_t pixelSize = sizeof(QRgb);
     const std::int64_t majorBytes = majorSign * (xMajor ? pixelSize : stride);
     const std::int64_t minorBytes = minorSign * (xMajor ? stride : pixelSize);
+    const std::int64_t thickBytes = xMajor ? stride : pixelSize;
     const std::int64_t startMajor = majorStart + majorSign * first;
     std::int64_t minor = minorStart + minorSign * offset;
     std::int64_t position =
         xMajor ? minor * stride + startMajor * pixelSize : startMajor * stride + minor * pixelSize;
-    uchar* const bits = image_.bits();
-    const QRgb color = penColor_ | kOpaque;
+    uchar* const bits = image.bits();
     const std::int64_t skipMask = penStyle_ == PenStyle::Solid ? 0 : 1;  // dotted: odd pixels
     const std::int64_t minorStep = 2 * minorLength;
     for (std::int64_t i = first; i <= last; ++i) {
-        if (minor >= 0 && minor < minorExtent && (i & skipMask) == 0) {
-            *reinterpret_cast<QRgb*>(bits + position) = color;
+        if ((i & skipMask) == 0) {
+            if (width == 1) {
+                if (minor >= 0 && minor < minorExtent) {
+                    *reinterpret_cast<QRgb*>(bits + position) = color;
+                }
+            } else {
+                // The widened line: the same pixel again further along the minor axis.
+                for (std::int64_t k = 0; k < width; ++k) {
+                    if (minor + k >= 0 && minor + k < minorExtent) {
+                        *reinterpret_cast<QRgb*>(bits + position + k * thickBytes) = color;
+                    }
+                }
+            }
         }
         remainder += minorStep;
         if (remainder >= denominator) {
@@ -174,60 +344,119 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
 void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
     fontColor_ = color;
     const std::int32_t pixels = PointsToPixels(points);
-    if (font_.family() == name && font_.pixelSize() == pixels) {
+    UseFont(name, ratio_ == 1
+                      ? pixels
+                      : std::max(1, RoundHalfEven(static_cast<long double>(pixels) * ratio_)));
+}
+
+void Canvas::UseFont(const QString& name, std::int32_t pixels) {
+    if (font_ != nullptr && font_->name == name && font_->pixels == pixels) {
         return;
     }
-    font_ = LabelFont(name, points);
-    metrics_ = QFontMetrics(font_);
-    rawFont_ = QRawFont::fromFont(font_);
-}
-
-// The labels are short runs of Latin characters: their glyphs and kerned advances come
-// straight from the font, without the full text shaping machinery (which costs more than the
-// rest of a graph).
-Canvas::Glyphs Canvas::Shape(const QString& text) const {
-    Glyphs glyphs;
-    glyphs.indexes = rawFont_.glyphIndexesForString(text);
-    const QList<QPointF> advances =
-        rawFont_.advancesForGlyphIndexes(glyphs.indexes, QRawFont::KernedAdvances);
-    glyphs.positions.reserve(advances.size());
-    for (const QPointF& advance : advances) {
-        glyphs.positions.append(QPointF(glyphs.width, 0));
-        glyphs.width += advance.x();
+    for (const std::shared_ptr<Font>& font : fonts_) {
+        if (font->name == name && font->pixels == pixels) {
+            font_ = font;
+            return;
+        }
     }
-    return glyphs;
+    auto font = std::make_shared<Font>();
+    font->name = name;
+    font->pixels = pixels;
+    const QFont qfont = LabelFont(name, pixels);
+    font->metrics = QFontMetrics(qfont);
+    font->rawFont = QRawFont::fromFont(qfont);
+    fonts_.push_back(font);
+    font_ = font;
 }
 
-std::int32_t Canvas::TextWidth(const QString& text) const {
-    return RoundHalfEven(Shape(text).width);
+Canvas::Stamp Canvas::MakeStamp(const QString& text) const {
+    const Glyphs glyphs = Shape(font_->rawFont, text);
+    Stamp stamp;
+    stamp.width = RoundHalfEven(glyphs.width);
+    if (glyphs.indexes.isEmpty()) {
+        return stamp;
+    }
+    // The text drawn once, white on black with room around it, as it is drawn on the graph.
+    const std::int32_t room = kInkRoom + font_->metrics.height();
+    QImage scratch(stamp.width + 2 * room, font_->metrics.height() + 2 * room,
+                   QImage::Format_RGB32);
+    scratch.fill(kBlack);
+    QGlyphRun run;
+    run.setRawFont(font_->rawFont);
+    run.setGlyphIndexes(glyphs.indexes);
+    run.setPositions(glyphs.positions);
+    QPainter painter(&scratch);
+    painter.setPen(QColor::fromRgb(kWhite));
+    painter.drawGlyphRun(QPointF(room, room + font_->metrics.ascent()), run);
+    painter.end();
+    LeaveMmxState();
+    for (std::int32_t y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (std::int32_t x = 0; x < scratch.width(); ++x) {
+            if (row[x] != kBlack) {
+                stamp.ink.emplace_back(x - room, y - room);
+                stamp.inkBox |= QRect(x - room, y - room, 1, 1);
+            }
+        }
+    }
+    return stamp;
+}
+
+const Canvas::Stamp& Canvas::StampOf(const QString& text) {
+    auto found = font_->stamps.constFind(text);
+    if (found == font_->stamps.constEnd()) {
+        // The time axis's labels move on with a scrolling history: keep the texts of a while.
+        if (font_->stamps.size() >= 512) {
+            font_->stamps.clear();
+        }
+        found = font_->stamps.insert(text, MakeStamp(text));
+    }
+    return *found;
+}
+
+std::int32_t Canvas::TextWidth(const QString& text) {
+    return StampOf(text).width;
 }
 
 std::int32_t Canvas::TextHeight(const QString&) const {
-    return metrics_.height();
+    return font_->metrics.height();
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    const Glyphs glyphs = Shape(text);
-    const std::int64_t right = std::int64_t{x} + RoundHalfEven(glyphs.width);
+    const Stamp& stamp = StampOf(text);
+    const std::int64_t right = std::int64_t{x} + stamp.width;
     const std::int64_t bottom = std::int64_t{y} + TextHeight(text);
     // Boxes wholly off the image are skipped, which also keeps every coordinate below small.
     if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) {
         return;
     }
     FillRect(x, y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(glyphs.indexes);
-    run.setPositions(glyphs.positions);
-    QPainter painter(&image_);
-    painter.setPen(QColor::fromRgb(fontColor_));
-    painter.drawGlyphRun(QPointF(x, y + metrics_.ascent()), run);
-    painter.end();
-#if defined(__x86_64__) || defined(__i386__)
-    // The toolkit's glyph blitting leaves the MMX state set; every 80-bit computation after it
-    // (all the value-to-pixel mappings) would then run several times slower until cleared.
-    _mm_empty();
-#endif
+    if (stamp.ink.empty()) {
+        return;
+    }
+    MarkDrawn(std::int64_t{x} + stamp.inkBox.left(), std::int64_t{y} + stamp.inkBox.top(),
+              std::int64_t{x} + stamp.inkBox.left() + stamp.inkBox.width(),
+              std::int64_t{y} + stamp.inkBox.top() + stamp.inkBox.height());
+    QImage& image = buffers_[current_].image;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRgb color = fontColor_ | kOpaque;
+    for (const QPoint& ink : stamp.ink) {
+        const std::int64_t px = std::int64_t{x} + ink.x();
+        const std::int64_t py = std::int64_t{y} + ink.y();
+        if (px >= 0 && px < Width() && py >= 0 && py < Height()) {
+            reinterpret_cast<QRgb*>(bits + py * stride)[px] = color;
+        }
+    }
+}
+
+Canvas& PictureHolder::NewPicture(std::int32_t width, std::int32_t height, double ratio,
+                                  QRgb ground) {
+    if (canvas_ == nullptr) {
+        canvas_ = std::make_unique<Canvas>(0, 0);
+    }
+    canvas_->Restart(width, height, ratio, ground);
+    return *canvas_;
 }
 
 }  // namespace caloriva

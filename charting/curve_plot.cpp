@@ -18,7 +18,6 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 
 constexpr double kTimeAxisStep = 300;       // s
 constexpr std::int32_t kTimeAxisRise = 20;  // rows above the bottom edge
-constexpr std::int32_t kTitleInset = 15;    // columns from the right edge
 
 // Pixel range of the curve points, apart from the axes' own.
 constexpr std::int32_t kCurveLeft = 25;
@@ -61,21 +60,26 @@ std::int32_t TitleRow(std::int32_t height, double totalTime) {
         std::max<std::int64_t>(centre - 16, std::numeric_limits<std::int32_t>::min()));
 }
 
+std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth) {
+    return width - kCurveRightInset - titleWidth;
+}
+
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
                 const SimulationState& state, const AxisStyle& style) {
     AxisStyle axisStyle = style;  // recoloured for each axis
     const std::int32_t w = std::max(width, kMinimumGraphSize);
     const std::int32_t h = std::max(height, kMinimumGraphSize);
-    Canvas bitmap(w, h);
+    Canvas& bitmap = picture.NewPicture(w, h, 1, kBlack);
     const HandOver handOver(picture, bitmap);
 
     bitmap.SetBrushColor(kBlack);  // also the background of every label
-    bitmap.FillRect(0, 0, w, h);
+    bitmap.FillRect(0, 0, bitmap.Width(), bitmap.Height());
 
     const double totalTime = state.CalculationCount * state.TimeStep;
+    const QString title = QStringLiteral("t (s)");
     bitmap.SetFontColor(kGrey);
-    bitmap.TextOut(w - kTitleInset, TitleRow(h, totalTime), QStringLiteral("t (s)"));
+    bitmap.TextOut(TitleColumn(w, bitmap.TextWidth(title)), TitleRow(h, totalTime), title);
 
     // The count is kept within the history's slots whatever state is handed in.
     const std::int32_t slotCount = std::clamp(state.CalculationCount, 1, SampleHistory::kSlotCount);
@@ -103,9 +107,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
     if (points > 0 &&
         (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
+        const PixelScale column = PixelScale::Columns(kCurveLeft, right, firstTime, lastTime);
         for (std::int32_t i = 1; i <= points; ++i) {
-            columns[static_cast<std::size_t>(i - 1)] =
-                ValueToPixelX(kCurveLeft, right, history.Slot(i).Time, firstTime, lastTime);
+            columns[static_cast<std::size_t>(i - 1)] = column(history.Slot(i).Time);
         }
     }
     for (const Curve& curve : curves) {
@@ -126,10 +130,10 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         const double lineTop = onGauge ? gaugeMaximum : curve.top;
         bitmap.MoveTo(columns[0], ValueToPixelY(kCurveTop, bottom, history.Slot(1).*curve.field,
                                                 curve.bottom, curve.top));
+        const PixelScale row = PixelScale::Rows(kCurveTop, bottom, lineBottom, lineTop);
         for (std::int32_t i = 1; i <= points; ++i) {
             bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
-                          ValueToPixelY(kCurveTop, bottom, history.Slot(i).*curve.field, lineBottom,
-                                        lineTop));
+                          row(history.Slot(i).*curve.field));
         }
     }
 }

@@ -27,6 +27,10 @@ inline constexpr std::int32_t kMinimumGraphSize = 100;
 // takes the place it tends to for long spans, just above the time axis.
 std::int32_t TitleRow(std::int32_t height, double totalTime);
 
+// Left column of the title "t (s)", titleWidth pixels wide, on a graph of the given width: its
+// right end comes where the curves end, so it stays inside the picture at every size.
+std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth);
+
 // Draws the history of state on a new width × height image (at least 100 × 100) and hands a
 // copy to picture, also when drawing fails part-way. The set-point's line ends are placed on
 // the gauge range; axisStyle is recolored for each axis and keeps the last axis color.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -57,6 +58,106 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"NotANumberGivesZero", true, 10, 90, kNaN, -5, 40, 0},
                       MappingCase{"HugeValueSaturates", false, 15, 45, 1e300, 0, 1,
                                   std::numeric_limits<int>::max()}),
+    caloriva::testing::CaseName());
+
+// A PixelScale must give what the mapping functions give, bit for bit, on every value: values
+// across and beyond the graph's own scales, values on exact half pixels and a few units of the
+// last place either side of them (where the faster estimate has to give way), random values and
+// scales, and the extremes.
+struct ScaleCase {
+    const char* name;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+    int first, last;
+    double min, max;
+};
+
+class Scale : public ::testing::TestWithParam<ScaleCase> {};
+
+// Values whose exact pixel is a half-integer, and their neighbours in the last place: every half
+// along the pixel range and twenty beyond it, or a thousand from each end of a long range.
+std::vector<double> AroundHalves(const ScaleCase& c, bool rows) {
+    std::vector<double> values;
+    const long double span = static_cast<long double>(c.last) - c.first;
+    const long double range = static_cast<long double>(c.max) - c.min;
+    const long double low = std::min(c.first, c.last) - 20.5L;
+    const long double high = std::max(c.first, c.last) + 20.5L;
+    for (long double half = low; half <= high; half += 1) {
+        if (half > low + 1000 && half < high - 1000) {
+            half = high - 1000;
+        }
+        const long double offset = (half - c.first) * range / span;
+        double value = static_cast<double>(rows ? c.max - offset : c.min + offset);
+        for (int step = 0; step < 4; ++step) {
+            value = std::nextafter(value, -kInfinity);
+        }
+        for (int step = 0; step < 9; ++step) {
+            values.push_back(value);
+            value = std::nextafter(value, kInfinity);
+        }
+    }
+    return values;
+}
+
+TEST_P(Scale, GivesExactlyWhatTheMappingGives) {
+    const ScaleCase& c = GetParam();
+    std::vector<double> values{kNaN,
+                               kInfinity,
+                               -kInfinity,
+                               0.0,
+                               -0.0,
+                               1e300,
+                               -1e300,
+                               1e-300,
+                               5e-324,
+                               c.min,
+                               c.max,
+                               1e9,
+                               -1e9,
+                               3e38,
+                               c.min - (c.max - c.min) * 1e6,
+                               c.max + (c.max - c.min) * 1e6};
+    for (int i = -2000; i <= 3000; ++i) {
+        values.push_back(c.min + (c.max - c.min) * i / 1000.0);
+    }
+    std::uint64_t random = 88172645463325252ULL;  // xorshift: the same values on every run
+    for (int i = 0; i < 20000; ++i) {
+        random ^= random << 13;
+        random ^= random >> 7;
+        random ^= random << 17;
+        const double unit = static_cast<double>(random >> 11) / 9007199254740992.0;
+        values.push_back(c.min + (c.max - c.min) * (unit * 3 - 1));
+    }
+    for (const bool rows : {true, false}) {
+        const PixelScale scale = rows ? PixelScale::Rows(c.first, c.last, c.min, c.max)
+                                      : PixelScale::Columns(c.first, c.last, c.min, c.max);
+        std::vector<double> all = values;
+        const std::vector<double> halves = AroundHalves(c, rows);
+        all.insert(all.end(), halves.begin(), halves.end());
+        int mismatches = 0;
+        for (const double value : all) {
+            const int expected = rows ? ValueToPixelY(c.first, c.last, value, c.min, c.max)
+                                      : ValueToPixelX(c.first, c.last, value, c.min, c.max);
+            if (scale(value) != expected && ++mismatches <= 5) {
+                ADD_FAILURE() << (rows ? "row" : "column") << " of " << value << ": "
+                              << scale(value) << " instead of " << expected;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, Scale,
+    ::testing::Values(
+        ScaleCase{"TemperatureCurve", 5, 171, -5, 40}, ScaleCase{"PowerCurve", 5, 171, 0, 1200},
+        ScaleCase{"PerturbationCurve", 5, 885, 0, 100}, ScaleCase{"TimeAxis", 15, 419, 0, 2000},
+        ScaleCase{"SlidingTime", 25, 1595, 1010, 10000}, ScaleCase{"OddRange", 10, 91, -0.1, 0.7},
+        ScaleCase{"ReversedRange", 10, 90, 40, -5}, ScaleCase{"ReversedPixels", 90, 10, -5, 40},
+        ScaleCase{"SinglePixel", 7, 7, 0, 1}, ScaleCase{"TinyRange", 0, 1000, 1, 1 + 1e-12},
+        ScaleCase{"HugeRange", 0, 1000, -1e307, 1e307},
+        ScaleCase{"RangeBeyondDoubles", 0, 1000, -1.5e308, 1.5e308},
+        ScaleCase{"FarOffPixels", -2000000000, 2000000000, 0, 3},
+        ScaleCase{"EmptyRange", 10, 90, 3, 3}, ScaleCase{"InfiniteBound", 10, 90, 0, kInfinity}),
     caloriva::testing::CaseName());
 
 Canvas BlackGraph() {

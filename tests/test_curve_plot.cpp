@@ -61,11 +61,16 @@ std::vector<int> AxisTicks(const QImage& image, int column, QRgb color) {
     return rows;
 }
 
+// Width of the title in the default font of a new canvas.
+int TitleWidth() {
+    return Canvas(1, 1).TextWidth(QStringLiteral("t (s)"));
+}
+
 // Columns where the ticks of the time axis (row H - 20) cross the row below it, left of the
 // title.
 std::vector<int> TimeTicks(const QImage& image) {
     std::vector<int> columns;
-    for (int x = 0; x < image.width() - 15; ++x) {
+    for (int x = 0; x < TitleColumn(image.width(), TitleWidth()); ++x) {
         if (image.pixel(x, image.height() - 19) == kGrey) {
             columns.push_back(x);
         }
@@ -87,30 +92,38 @@ bool AbsentFromPlot(const QImage& image, QRgb color) {
 
 // A text drawn alone on a black graph with a given font, to compare a region against.
 QImage TextAlone(int x, int y, const QString& text, const QString& font, int points, QRgb color,
-                 QRect& box) {
-    Canvas canvas(kWidth, kHeight);
+                 QRect& box, QSize size = QSize(kWidth, kHeight)) {
+    Canvas canvas(size.width(), size.height());
     canvas.SetBrushColor(kBlack);
-    canvas.FillRect(0, 0, kWidth, kHeight);
+    canvas.FillRect(0, 0, size.width(), size.height());
     if (!font.isEmpty()) {
         canvas.SetFont(font, points, color);
     }
     canvas.SetFontColor(color);
     canvas.TextOut(x, y, text);
-    box =
-        QRect(x, y, canvas.TextWidth(text), canvas.TextHeight(text)) & QRect(0, 0, kWidth, kHeight);
+    box = QRect(x, y, canvas.TextWidth(text), canvas.TextHeight(text)) & QRect(QPoint(), size);
     return canvas.Image();
 }
 
-void ExpectTitleAt(const QImage& image, int row) {
+// The title drawn whole at `row`, its right end where the curves end; returns its box. The time
+// axis's line may cross the box's top row, above the ink: that row is left out.
+QRect ExpectTitleAt(const QImage& image, int row) {
     QRect box;
-    const QImage alone =
-        TextAlone(kWidth - 15, row, QStringLiteral("t (s)"), QString(), 0, kGrey, box);
-    ASSERT_FALSE(box.isEmpty());
-    EXPECT_EQ(image.copy(box), alone.copy(box));
+    const QImage alone = TextAlone(TitleColumn(image.width(), TitleWidth()), row,
+                                   QStringLiteral("t (s)"), QString(), 0, kGrey, box, image.size());
+    EXPECT_FALSE(box.isEmpty());
+    const int axisRow = image.height() - 20;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        if (y != axisRow) {
+            const QRect line(box.left(), y, box.width(), 1);
+            EXPECT_EQ(image.copy(line), alone.copy(line)) << "row " << y;
+        }
+    }
     // Some ink was compared, not only the black ground.
     QImage ground(box.size(), alone.format());
     ground.fill(kBlack);
     EXPECT_NE(alone.copy(box), ground);
+    return box;
 }
 
 TEST(CurvePlot, WithNoChoiceOnlyTheTimeAxisAndTitleOnBlack) {
@@ -292,6 +305,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"JustBelowFiveGoesFarAbove", 186, 5 - 1e-14, kLeastInt},
                       TitleCase{"NotANumber", 186, std::nan(""), -16}),
     caloriva::testing::CaseName());
+
+// The title ends inside the picture at every size, on the row its layout rule gives; the time
+// axis still runs to W - 15 above it. A span of 250 s leaves the time axis with its first,
+// unlabelled graduation only, so nothing else is drawn where the title goes.
+TEST(CurvePlot, TitleEndsInsideThePictureAtEverySize) {
+    SimulationState state = Recorded(25, kTypical);
+    state.CalculationCount = 25;
+    for (const QSize size : {QSize(100, 100), QSize(140, 100), QSize(kWidth, kHeight),
+                             QSize(100, 400), QSize(1600, 900)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        const QImage image = Draw(state, {}, -5, 40, size.width(), size.height());
+        const int row = TitleRow(size.height(), state.CalculationCount * state.TimeStep);
+        const QRect box = ExpectTitleAt(image, row);
+        EXPECT_EQ(box.width(), TitleWidth());
+        EXPECT_LE(box.right(), size.width() - 1 - 5);
+        EXPECT_EQ(image.pixel(size.width() - 16, size.height() - 20), kGrey);
+        EXPECT_EQ(image.pixel(size.width() - 15, size.height() - 20), kBlack);
+    }
+}
 
 // Time scales that collapse after the calculation count or the step changes mid-run: no
 // graduation on an empty axis, no curve on an empty curve scale, never a crash.

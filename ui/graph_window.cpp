@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <algorithm>
+#include <memory>
 
 #include "charting/point_table.h"
 #include "ui/graph_image.h"
@@ -102,7 +104,20 @@ void GraphWindow::CopyGraph() const {
 }
 
 void GraphWindow::CopyPoints() const {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(PointTable(state_)));
+    // The table's own texts in the user's language; in French they are the table's exactly.
+    const PointTableHeadings headings{
+        tr("Evolution de la température dans une piece").toStdString(),
+        {tr("t", "time column").toStdString(), tr("temp").toStdString(), tr("puiss").toStdString(),
+         tr("consigne").toStdString(), tr("perturb").toStdString()},
+        {tr("s", "unit of time").toStdString(), tr("°C").toStdString(),
+         tr("W", "unit of power").toStdString(), tr("°C").toStdString(),
+         tr("%", "unit of the window's opening").toStdString()}};
+    // Both flavours at once: a spreadsheet takes the HTML, whose cells carry their numbers
+    // whatever its locale; a text editor takes the text.
+    auto points = std::make_unique<QMimeData>();
+    points->setText(QString::fromStdString(PointTable(state_, headings)));
+    points->setHtml(QString::fromStdString(PointTableHtml(state_, headings)));
+    QGuiApplication::clipboard()->setMimeData(points.release());
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {

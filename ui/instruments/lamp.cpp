@@ -18,7 +18,7 @@ const QColor kBezel(192, 192, 192);
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Voyant"));
+    setAccessibleName(tr("Voyant"));
     SetAccessibleOnOff(*this, active_);
 }
 

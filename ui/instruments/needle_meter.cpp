@@ -72,7 +72,7 @@ double FractionAngle(double fraction) {
 
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Cadran"));
+    setAccessibleName(tr("Cadran"));
     SetAccessibleValue(*this, position_);
 }
 

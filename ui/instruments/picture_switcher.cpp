@@ -15,7 +15,7 @@ namespace caloriva {
 PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Image"));
+    setAccessibleName(tr("Image"));
     followPicture();
 }
 

@@ -65,7 +65,7 @@ std::array<QPolygonF, 7> CellSegments() {
 
 SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Afficheur"));
+    setAccessibleName(tr("Afficheur"));
     SetAccessibleValue(*this, value_);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's answers on the terminal: --help and --version without a display, and one clear
-# line with a failure status, rather than the toolkit's abort, when no display can be reached.
+# line with a failure status, rather than the toolkit's abort, when no display can be reached;
+# the language they are in, chosen from the desktop's settings or --lang.
 #   test_command_line.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -18,4 +19,31 @@ for display in "" ":97"; do
     [ "$(wc -l <<<"$errors")" -eq 1 ] || fail "more than one line without a display: $errors"
     grep -q "affichage" <<<"$errors" || fail "the line does not say what is wrong: $errors"
 done
+# The language: the desktop's settings (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), French when
+# they name no language the program speaks, --lang above them all.
+french="Simulateur de la temp"
+english="Simulator of a heated room"
+while IFS='|' read -r name settings options expected; do
+    # shellcheck disable=SC2086
+    help=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $settings "$program" --help $options)
+    grep -q "${!expected}" <<<"$help" || fail "language, $name: expected $expected, got: $help"
+done <<'CASES'
+nothing set|||french
+C locale|LC_ALL=C||french
+French|LANG=fr_FR.UTF-8||french
+English|LANG=en_US.UTF-8||english
+German falls back to French|LANG=de_DE.UTF-8||french
+messages above the language|LANG=fr_FR.UTF-8 LC_MESSAGES=en_GB.UTF-8||english
+LC_ALL above everything|LANG=en_US.UTF-8 LC_ALL=fr_FR.UTF-8||french
+LANGUAGE list, first spoken|LANG=de_DE.UTF-8 LANGUAGE=de:en||english
+--lang en over French|LANG=fr_FR.UTF-8|--lang en|english
+--lang fr over English|LANG=en_US.UTF-8|--lang fr|french
+--lang en in the C locale|LC_ALL=C|--lang en|english
+CASES
+status=0
+errors=$("$program" --lang xx 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 2 ] || fail "an unknown language does not end with status 2 ($status)"
+grep -q "xx" <<<"$errors" || fail "an unknown language is not named: $errors"
+errors=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY= LC_ALL=C "$program" --lang en 2>&1 >/dev/null) || true
+grep -q "no display" <<<"$errors" || fail "no English line without a display: $errors"
 echo "command line ok"

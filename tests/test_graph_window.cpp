@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QWindow>
 #include <algorithm>
 #include <ostream>
@@ -178,6 +179,26 @@ TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
     EXPECT_EQ(lines[4], QStringLiteral("10\t0\t0\t0\t0"));
     EXPECT_EQ(lines[203], QStringLiteral(" 2E3\t0\t0\t0\t0"));
     EXPECT_TRUE(lines[204].isEmpty());
+}
+
+// One copy offers both flavours: a spreadsheet takes the HTML, a text editor the text.
+TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
+    ShowGraphs();
+    ClickSimulate();
+    Step();
+    Step();
+    QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
+
+    CopyPoints();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasText());
+    EXPECT_TRUE(copied->hasHtml());
+    EXPECT_EQ(copied->text(), QString::fromUtf8(PointTable(state())));
+    EXPECT_EQ(copied->html(), QString::fromUtf8(PointTableHtml(state())));
+    EXPECT_TRUE(
+        copied->html().contains(QStringLiteral("<td>Evolution de la temp\u00e9rature dans "
+                                               "une piece</td>")));
 }
 
 TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {

@@ -30,7 +30,7 @@ grep -qx "Exec=caloriva" "$desktop" || fail "the menu entry does not start the i
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry names another icon"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a development package: $depends"; fi

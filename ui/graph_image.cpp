@@ -26,7 +26,7 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
     // The picture covers the whole widget: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Graphique"));
+    setAccessibleName(tr("Graphique"));
 }
 
 void GraphImage::setImage(const QImage& image) {
@@ -49,7 +49,7 @@ void GraphImage::paintEvent(QPaintEvent* /*event*/) {
 void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GraphMenu"));
-    connect(menu.addAction(QStringLiteral("Copier le graphique")), &QAction::triggered, this,
+    connect(menu.addAction(tr("Copier le graphique")), &QAction::triggered, this,
             &GraphImage::copyRequested);
     // From the Menu key the menu opens at the graph's corner, not wherever the mouse rests.
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()

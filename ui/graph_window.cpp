@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <algorithm>
+#include <memory>
 
 #include "charting/point_table.h"
 #include "ui/graph_image.h"
@@ -35,7 +37,7 @@ QString Spoken(double value) {
 
 GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Graphiques"));
+    setWindowTitle(tr("Graphiques"));
     // Sizeable, with minimise and maximise boxes but no close box: "GRAPHIQUES" hides it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
@@ -46,16 +48,18 @@ GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
     setAutoFillBackground(true);
     setFont(WindowFont());
 
-    auto* copy =
-        Place(new ColorButton(QStringLiteral("Copier  points"), this), "XiButton2", 8, 8, 89, 41);
+    auto* copy = Place(new ColorButton(tr("Copier  points"), this), "XiButton2", 8, 8, 89, 41);
     connect(copy, &ColorButton::clicked, this, &GraphWindow::CopyPoints);
 
-    temperature_ = CurveBox(this, "CheckBox1", QStringLiteral("Temp"), 184, 57, QColor(255, 0, 0));
+    temperature_ = CurveBox(this, "CheckBox1", tr("Temp", "the temperature curve"), 184, 57,
+                            QColor(255, 0, 0));
     temperature_->setChecked(true);
-    power_ = CurveBox(this, "CheckBox2", QStringLiteral("Puiss"), 248, 49, QColor(255, 255, 0));
-    setPoint_ = CurveBox(this, "CheckBox3", QStringLiteral("Consigne"), 304, 73, QColor(0, 255, 0));
-    perturbation_ =
-        CurveBox(this, "CheckBox4", QStringLiteral("Perturbation"), 384, 81, QColor(255, 0, 255));
+    power_ =
+        CurveBox(this, "CheckBox2", tr("Puiss", "the power curve"), 248, 49, QColor(255, 255, 0));
+    setPoint_ = CurveBox(this, "CheckBox3", tr("Consigne", "the set-point curve"), 304, 73,
+                         QColor(0, 255, 0));
+    perturbation_ = CurveBox(this, "CheckBox4", tr("Perturbation", "the window-opening curve"), 384,
+                             81, QColor(255, 0, 255));
 
     image_ = new GraphImage(this);
     image_->setObjectName(QStringLiteral("Image"));
@@ -87,12 +91,11 @@ void GraphWindow::Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double
 void GraphWindow::DescribeLatestPoint() {
     const std::int32_t latest = std::min(state_.SampleCount, state_.CalculationCount);
     if (latest < 1) {
-        SetAccessibleValue(*image_, QStringLiteral("aucun point enregistr\u00e9"));
+        SetAccessibleValue(*image_, tr("aucun point enregistré"));
         return;
     }
     const Sample& sample = state_.SampleHistory.Slot(latest);
-    SetAccessibleValue(*image_, QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance "
-                                               "%3 W, consigne %4 \u00b0C")
+    SetAccessibleValue(*image_, tr("t = %1 s, température %2 °C, puissance %3 W, consigne %4 °C")
                                     .arg(Spoken(sample.Time), Spoken(sample.Temperature),
                                          Spoken(sample.Power), Spoken(sample.SetPoint)));
 }
@@ -102,7 +105,20 @@ void GraphWindow::CopyGraph() const {
 }
 
 void GraphWindow::CopyPoints() const {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(PointTable(state_)));
+    // The table's own texts in the user's language; in French they are the table's exactly.
+    const PointTableHeadings headings{
+        tr("Evolution de la température dans une piece").toStdString(),
+        {tr("t", "time column").toStdString(), tr("temp").toStdString(), tr("puiss").toStdString(),
+         tr("consigne").toStdString(), tr("perturb").toStdString()},
+        {tr("s", "unit of time").toStdString(), tr("°C").toStdString(),
+         tr("W", "unit of power").toStdString(), tr("°C").toStdString(),
+         tr("%", "unit of the window's opening").toStdString()}};
+    // Both flavours at once: a spreadsheet takes the HTML, whose cells carry their numbers
+    // whatever its locale; a text editor takes the text.
+    auto points = std::make_unique<QMimeData>();
+    points->setText(QString::fromStdString(PointTable(state_, headings)));
+    points->setHtml(QString::fromStdString(PointTableHtml(state_, headings)));
+    QGuiApplication::clipboard()->setMimeData(points.release());
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {

@@ -1,15 +1,17 @@
-// Start-up of the simulator: the command line, the application on its display, then the windows
-// and the event loop until the main window closes.
+// Start-up of the simulator: the command line and the language, the application on its display
+// with its translations, then the windows and the event loop until the main window closes.
 #include <QApplication>
 
 #include "ui/program.h"
 #include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = caloriva::AnswerCommandLine(argc, argv)) {
-        return *status;
+    const caloriva::CommandLine commandLine = caloriva::AnswerCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
-    const auto application = caloriva::OpenApplication(argc, argv);
+    const auto application = caloriva::OpenApplication(argc, argv, commandLine.language);
+    caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
     caloriva::Program program;
     program.Main().show();

@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStringList>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -12,63 +14,159 @@ namespace caloriva {
 namespace {
 
 constexpr const char* kVersion = CALORIVA_VERSION;
+// The context of the start-up's texts in the translations.
+struct StartUp {
+    Q_DECLARE_TR_FUNCTIONS(caloriva::StartUp)
+};
+constexpr const char* kContext = "caloriva::StartUp";
+// French is the language the texts are written in: it needs no translation of the program's own.
+const QStringList kLanguages{QStringLiteral("fr"), QStringLiteral("en")};
+constexpr const char* kTranslatorName = "calorivaTranslator";
 
-// The toolkit's messages while it connects to the display, held back until it is known whether
-// it could: on failure they are replaced by one line, on success they are passed on.
-std::vector<std::pair<QtMsgType, QString>>* heldMessages = nullptr;
+constexpr const char* kNoDisplay =
+    QT_TRANSLATE_NOOP("caloriva::StartUp",
+                      "caloriva : aucun affichage accessible (DISPLAY=%1) ; "
+                      "lancez le simulateur depuis une session graphique.");
+constexpr const char* kUndefined = QT_TRANSLATE_NOOP("caloriva::StartUp", "non défini");
+
+// The program's own translation for a language other than French.
+QString OwnTranslationFile(const QString& language) {
+    return QStringLiteral(":/translations/caloriva_%1.qm").arg(language);
+}
+
+// What the toolkit's messages need while it connects to the display: they are held back until it
+// is known whether it could; on failure they are replaced by one line, on success passed on.
+struct HeldMessages {
+    QString noDisplayLine;
+    std::vector<std::pair<QtMsgType, QString>> messages;
+};
+HeldMessages* heldMessages = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "caloriva : aucun affichage accessible (DISPLAY=%s) ; lancez le simulateur "
-                     "depuis une session graphique.\n",
-                     display != nullptr && *display != '\0' ? display
-                                                            : "non d\xc3\xa9"
-                                                              "fini");
+        std::fprintf(stderr, "%s\n", qPrintable(heldMessages->noDisplayLine));
         std::fflush(stderr);
         // The toolkit would abort next; a plain failure status is all a script needs.
         std::_Exit(EXIT_FAILURE);
     }
-    heldMessages->emplace_back(type, message);
+    heldMessages->messages.emplace_back(type, message);
+}
+
+// The language asked for by --lang, read before anything else so that the help is in it.
+QString RequestedLanguage(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("fr|en"));
+    parser.addOption(lang);
+    // Other options are unknown to this parser and ignored here.
+    parser.parse(arguments);
+    return parser.value(lang);
 }
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+QString ChooseLanguage(const QStringList& userLanguages, const QString& requested) {
+    if (!requested.isEmpty()) {
+        return kLanguages.contains(requested) ? requested : QString();
+    }
+    for (const QString& tag : userLanguages) {
+        // "en-GB", "en_GB.UTF-8": the language is what comes before the territory.
+        const QString language = tag.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('.'), 0, 0)
+                                     .toLower();
+        if (kLanguages.contains(language)) {
+            return language;
+        }
+    }
+    return kLanguages.front();
+}
+
+void InstallTranslators(QCoreApplication& application, const QString& language) {
+    for (QTranslator* installed : application.findChildren<QTranslator*>(
+             QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    const auto install = [&application](const QString& file) {
+        auto* translator = new QTranslator(&application);
+        translator->setObjectName(QLatin1String(kTranslatorName));
+        if (translator->load(file)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    };
+    // Without its own, the toolkit speaks English whatever the program speaks.
+    install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+            QStringLiteral("/qtbase_%1.qm").arg(language));
+    if (language != kLanguages.front()) {
+        install(OwnTranslationFile(language));
+    }
+}
+
+CommandLine AnswerCommandLine(int argc, char* argv[]) {
     // The parser needs an application object for its texts; a core one needs no display.
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("caloriva"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    const QString requested = RequestedLanguage(QCoreApplication::arguments());
+    CommandLine answer{std::nullopt, ChooseLanguage(QLocale::system().uiLanguages(), requested)};
+    if (answer.language.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(StartUp::tr("caloriva : langue inconnue « %1 » ; "
+                                            "langues possibles : %2.")
+                                    .arg(requested, kLanguages.join(QStringLiteral(", ")))));
+        answer.exitStatus = 2;
+        return answer;
+    }
+    InstallTranslators(core, answer.language);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Simulateur de la temp\u00e9rature d'une pi\u00e8ce chauff\u00e9e : "
-                       "chauffage, thermostat et fen\u00eatre ouverte."));
+        StartUp::tr("Simulateur de la température d'une pièce chauffée : chauffage, thermostat et "
+                    "fenêtre ouverte."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"),
+                                        StartUp::tr("Langue du programme : fr (français) ou en "
+                                                    "(anglais) ; par défaut, celle du bureau."),
+                                        QStringLiteral("fr|en")));
     // The toolkit's options are single-dash words: read as such, "-stylesheet" is not "-s -t -y
     // -l -e -s -h …", a request for help. Unknown options are the toolkit's business.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return EXIT_SUCCESS;
-    }
-    if (parser.isSet(version)) {
+        answer.exitStatus = EXIT_SUCCESS;
+    } else if (parser.isSet(version)) {
         std::printf("caloriva %s\n", kVersion);
-        return EXIT_SUCCESS;
+        answer.exitStatus = EXIT_SUCCESS;
     }
-    return std::nullopt;
+    return answer;
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
-    std::vector<std::pair<QtMsgType, QString>> held;
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& language) {
+    // The line is made now: should the connection fail, there is no application to translate it.
+    QTranslator own;
+    const bool translated =
+        language != kLanguages.front() && own.load(OwnTranslationFile(language));
+    const auto text = [&](const char* source) {
+        const QString translation = translated ? own.translate(kContext, source) : QString();
+        return translation.isEmpty() ? QString::fromUtf8(source) : translation;
+    };
+    const char* display = std::getenv("DISPLAY");
+    HeldMessages held{
+        text(kNoDisplay)
+            .arg(display != nullptr && *display != '\0' ? QString::fromLocal8Bit(display)
+                                                        : text(kUndefined)),
+        {}};
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     heldMessages = nullptr;
-    for (const auto& [type, message] : held) {
+    for (const auto& [type, message] : held.messages) {
         qt_message_output(type, QMessageLogContext(), message);
     }
     return application;

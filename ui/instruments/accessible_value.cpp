@@ -1,5 +1,6 @@
 #include "ui/instruments/accessible_value.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -39,7 +40,9 @@ void SetAccessibleUnit(QWidget& widget, const QString& unit) {
 }
 
 void SetAccessibleOnOff(QWidget& widget, bool on) {
-    SetAccessibleValue(widget, on ? QStringLiteral("allumé") : QStringLiteral("éteint"));
+    SetAccessibleValue(widget,
+                       on ? QCoreApplication::translate("caloriva::AccessibleValue", "allumé")
+                          : QCoreApplication::translate("caloriva::AccessibleValue", "éteint"));
 }
 
 }  // namespace caloriva

@@ -20,7 +20,7 @@ const QColor kBezel(192, 192, 192);
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
     UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Voyant"));
+    setAccessibleName(tr("Voyant"));
     SetAccessibleOnOff(*this, active_);
 }
 

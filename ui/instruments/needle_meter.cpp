@@ -75,7 +75,7 @@ double FractionAngle(double fraction) {
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
     UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Cadran"));
+    setAccessibleName(tr("Cadran"));
     SetAccessibleValue(*this, position_);
 }
 

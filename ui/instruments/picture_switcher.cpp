@@ -17,7 +17,7 @@ PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
     UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Image"));
+    setAccessibleName(tr("Image"));
     followPicture();
 }
 

@@ -67,7 +67,7 @@ std::array<QPolygonF, 7> CellSegments() {
 SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
     UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Afficheur"));
+    setAccessibleName(tr("Afficheur"));
     SetAccessibleValue(*this, value_);
 }
 

@@ -23,7 +23,7 @@ SlideSwitch::SlideSwitch(QWidget* parent) : TrackControl(Qt::Horizontal, parent)
     setRange(0, kPositionCount - 1);
     setSingleStep(1);
     setPageStep(1);
-    setAccessibleName(QStringLiteral("Commutateur"));
+    setAccessibleName(tr("Commutateur"));
 }
 
 TrackScale SlideSwitch::thumbTrack() const {

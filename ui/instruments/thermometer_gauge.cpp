@@ -65,7 +65,7 @@ QFont LabelFont() {
 ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent), glass_(GlassOutline()) {
     UseInstrumentAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Thermomètre"));
+    setAccessibleName(tr("Thermomètre"));
     SetAccessibleValue(*this, value_);
 }
 

@@ -30,7 +30,7 @@ TrackBar::TrackBar(QWidget* parent) : TrackControl(Qt::Vertical, parent) {
     setRange(0, 10);
     setSingleStep(1);
     setPageStep(frequency_);
-    setAccessibleName(QStringLiteral("Curseur"));
+    setAccessibleName(tr("Curseur"));
 }
 
 void TrackBar::setFrequency(int frequency) {

@@ -26,7 +26,7 @@ VerticalSlider::VerticalSlider(QWidget* parent) : TrackControl(Qt::Vertical, par
     setRange(0, 120);
     setSingleStep(2);
     setPageStep(10);
-    setAccessibleName(QStringLiteral("Curseur vertical"));
+    setAccessibleName(tr("Curseur vertical"));
 }
 
 void VerticalSlider::setLitColor(const QColor& color) {

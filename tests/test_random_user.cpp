@@ -13,12 +13,10 @@
 // the ticks that the clock would deliver while an input box waits are held back.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -77,7 +75,7 @@ class Generator {
     std::uint64_t state_;
 };
 
-// What the user types into an input box: the odd texts of the robustness table (nullopt cancels
+// What the user types into an input box: the odd texts of test_robustness.cpp (nullopt cancels
 // the box), and plain numbers inside, on and outside every parameter's accepted range.
 std::vector<std::optional<QString>> Answers() {
     std::vector<std::optional<QString>> answers{
@@ -106,7 +104,8 @@ std::vector<std::optional<QString>> Answers() {
     return answers;
 }
 
-const std::vector<int> kKeys{
+// The keys a user presses on whatever has the focus.
+constexpr std::array kKeys{
     Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,
     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Plus,  Qt::Key_Minus,  Qt::Key_5,     Qt::Key_A};
@@ -356,7 +355,7 @@ class RandomUser {
     }
 
     void PressKey() {
-        const int key =
+        const Qt::Key key =
             kKeys[static_cast<std::size_t>(random_.Below(static_cast<int>(kKeys.size())))];
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || !target->isVisible()) {
@@ -370,7 +369,7 @@ class RandomUser {
             return;
         }
         Remember(QStringLiteral("key %1 to %2").arg(KeyName(key), Describe(*target)));
-        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QTest::keyClick(target, key);
     }
 
     void ActivateWindow() {

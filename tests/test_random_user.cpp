@@ -43,9 +43,10 @@ namespace caloriva {
 namespace {
 
 constexpr int kDefaultActionsPerSeed = 20000;
-// The sanitizer build runs several times slower: fewer seeds there, each as long.
+// The sanitizer build runs about ten times slower: one seed there, each as long, and not one
+// of the plain build's, so that the two builds walk four different runs.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint64_t kDefaultSeeds[] = {1};
+constexpr std::uint64_t kDefaultSeeds[] = {4};
 #else
 constexpr std::uint64_t kDefaultSeeds[] = {1, 2, 3};
 #endif
@@ -433,6 +434,18 @@ class RandomUser {
         return label != nullptr && !label->isHidden();
     }
 
+    bool ExportInputsChanged(const SimulationState& s) const {
+        if (s.CalculationCount != exportedCount_) {
+            return true;
+        }
+        for (std::int32_t slot = 1; slot <= s.CalculationCount; ++slot) {
+            if (!(s.SampleHistory.Slot(slot) == exportedHistory_.Slot(slot))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::optional<std::string> Check(bool afterStep) {
         const SimulationState& s = state();
         std::ostringstream fault;
@@ -504,16 +517,22 @@ class RandomUser {
                    std::to_string(s.SetPoint);
         }
 
-        // The export: one data line per calculation, after the four header lines.
-        const std::string table = PointTable(s);
-        std::int32_t lineEnds = 0;
-        for (std::size_t at = table.find("\r\n"); at != std::string::npos;
-             at = table.find("\r\n", at + 2)) {
-            ++lineEnds;
-        }
-        if (lineEnds - 4 != s.CalculationCount) {
-            return "the point table has " + std::to_string(lineEnds - 4) + " data lines for " +
-                   std::to_string(s.CalculationCount) + " calculations";
+        // The export: one data line per calculation, after the four header lines. It reads the
+        // count and the history alone, so it is rebuilt whenever either changed since it was last
+        // counted (building it after every action would take the sanitizer run minutes).
+        if (ExportInputsChanged(s)) {
+            const std::string table = PointTable(s);
+            std::int32_t lineEnds = 0;
+            for (std::size_t at = table.find("\r\n"); at != std::string::npos;
+                 at = table.find("\r\n", at + 2)) {
+                ++lineEnds;
+            }
+            if (lineEnds - 4 != s.CalculationCount) {
+                return "the point table has " + std::to_string(lineEnds - 4) + " data lines for " +
+                       std::to_string(s.CalculationCount) + " calculations";
+            }
+            exportedCount_ = s.CalculationCount;
+            exportedHistory_ = s.SampleHistory;
         }
         return std::nullopt;
     }
@@ -533,6 +552,9 @@ class RandomUser {
     QString startText_;
     std::deque<std::string> done_;
     Reached reached_;
+    // What the export was last built from; no count at first, so the first check builds it.
+    std::int32_t exportedCount_ = -1;
+    SampleHistory exportedHistory_;
 };
 
 std::vector<std::uint64_t> Seeds() {

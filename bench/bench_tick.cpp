@@ -1,9 +1,15 @@
-// Cost of one whole tick of the running program: the step, the main window's displays, the graph
-// redrawn and every changed widget painted, at the graph window's default size and at a large one.
-// Compare with BM_DrawCurves in the same run to see how much of a tick the graph takes.
+// Cost of one whole tick of the running program as its own event loop runs it at the 10 ms pace:
+// the wait for the timer, the step, the main window's displays, the graph redrawn and every
+// changed widget painted and handed to the window system, at the graph window's default size and
+// at a large one. The time of a tick is the processor time the process used for it (user and
+// system, as `make pace` counts it), not the 10 ms it waits. Compare with BM_DrawCurves in the
+// same run to see how much of a tick the graph takes.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QSize>
 #include <cmath>
 #include <exception>
@@ -21,15 +27,25 @@ using caloriva::bench::PaintCounter;
 
 // More steps than the history holds, so that it is full and scrolls at every tick.
 constexpr int kStepsBeforeTiming = 1100;
+constexpr int kTenMillisecondPace = 1;
 
-// Brings the program to a full, scrolling history and returns the step timer, running. The
-// slowest pace is chosen so that the real timer never adds a step of its own while the
-// benchmark delivers the ticks.
+// User plus system time of the whole process so far, in seconds.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Brings the program to a full, scrolling history and returns the step timer, running at the
+// 10 ms pace.
 QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
     program.Main().show();
     caloriva::bench::PrepareRegulatedRun(program);
     program.Graph().resize(graphWindowSize);
-    caloriva::testing::SlidePaceTo(program, caloriva::SlideSwitch::kPositionCount - 1);
+    caloriva::testing::SlidePaceTo(program, kTenMillisecondPace);
     // The history is filled by the engine alone: a thousand ticks through the windows would
     // repeat the cost being measured for nothing. The window is opened now and then, so the
     // perturbation curve has steps too.
@@ -69,10 +85,14 @@ void BM_Tick(benchmark::State& bench) {
     const caloriva::SimulationState& state = program.State();
     const double startTime = state.ElapsedTime;
 
+    // Each iteration runs the event loop until a tick has been handled; the repaints it asked
+    // for are posted before the loop is told to stop, so they belong to the tick.
+    QEventLoop loop;
+    QObject::connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     for (auto _ : bench) {
-        caloriva::testing::Tick(*timer);
-        // The repaint requests of the tick are posted: the paint belongs to the tick.
-        QApplication::processEvents();
+        const double start = ProcessorSeconds();
+        loop.exec();
+        bench.SetIterationTime(ProcessorSeconds() - start);
     }
 
     const auto ticks = static_cast<long>(bench.iterations());
@@ -91,6 +111,11 @@ void BM_Tick(benchmark::State& bench) {
     bench.counters["main_paints"] = benchmark::Counter(static_cast<double>(mainPaints.Count()),
                                                        benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Tick)->Args({434, 186})->Args({1600, 900})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)
+    ->Args({434, 186})
+    ->Args({1600, 900})
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -159,21 +159,27 @@ void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double st
                       double max) {
     bitmap.SetFont(style.FontName, style.FontSize, style.Color);
     bitmap.SetPenStyle(PenStyle::Solid);
-    const std::int32_t bottom = bitmap.Height() - kTopRow;
-    const std::int32_t right = bitmap.Width() - kLeftColumn;
+    // Laid out in logical pixels, drawn in the image's own.
+    const std::int32_t column = bitmap.Device(x);
+    const std::int32_t top = bitmap.Device(kTopRow);
+    const std::int32_t bottom = bitmap.Device(bitmap.LogicalHeight() - kTopRow);
+    const std::int32_t left = bitmap.Device(kLeftColumn);
+    const std::int32_t right = bitmap.Device(bitmap.LogicalWidth() - kLeftColumn);
     if (HasGraduations(step, min, max)) {
-        const std::int32_t labelColumn = Offset(x, Half(bitmap.TextWidth(QStringLiteral("W"))));
+        const std::int32_t labelColumn =
+            Offset(column, Half(bitmap.TextWidth(QStringLiteral("W"))));
         const std::int32_t labelRise = Half(bitmap.TextHeight(QStringLiteral("1")));
+        const std::int32_t tickLength = bitmap.Device(style.TickLength);
         bool labelled = false;
         double v = max;
         for (std::int32_t count = 0; v >= min && count <= kMostGraduations; ++count) {
-            const std::int32_t row = ValueToPixelY(kTopRow, bottom, v, min, max);
+            const std::int32_t row = ValueToPixelY(top, bottom, v, min, max);
             if (!style.Grid) {
                 bitmap.SetPenColor(style.Color);
-                Line(bitmap, x, row, Offset(x, style.TickLength), row);
+                Line(bitmap, column, row, Offset(column, tickLength), row);
             } else {
                 GridPen(bitmap, style);
-                Line(bitmap, kLeftColumn, row, right, row);
+                Line(bitmap, left, row, right, row);
             }
             StylePen(bitmap, style);
             if (labelled) {
@@ -185,27 +191,31 @@ void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double st
         }
     }
     StylePen(bitmap, style);
-    Line(bitmap, x, kTopRow, x, bottom);
+    Line(bitmap, column, top, column, bottom);
 }
 
 void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double step, double min,
                         double max) {
     bitmap.SetFont(style.FontName, style.FontSize, style.Color);
     bitmap.SetPenStyle(PenStyle::Solid);
-    const std::int32_t bottom = bitmap.Height() - kTopRow;
-    const std::int32_t right = bitmap.Width() - kLeftColumn;
+    const std::int32_t row = bitmap.Device(y);
+    const std::int32_t top = bitmap.Device(kTopRow);
+    const std::int32_t bottom = bitmap.Device(bitmap.LogicalHeight() - kTopRow);
+    const std::int32_t left = bitmap.Device(kLeftColumn);
+    const std::int32_t right = bitmap.Device(bitmap.LogicalWidth() - kLeftColumn);
     if (HasGraduations(step, min, max)) {
-        const std::int32_t labelRow = Offset(y, Half(bitmap.TextHeight(QStringLiteral("1"))));
+        const std::int32_t labelRow = Offset(row, Half(bitmap.TextHeight(QStringLiteral("1"))));
+        const std::int32_t tickLength = bitmap.Device(style.TickLength);
         bool labelled = false;
         double v = min;
         for (std::int32_t count = 0; v <= max && count <= kMostGraduations; ++count) {
-            const std::int32_t column = ValueToPixelX(kLeftColumn, right, v, min, max);
+            const std::int32_t column = ValueToPixelX(left, right, v, min, max);
             if (!style.Grid) {
                 bitmap.SetPenColor(style.Color);
-                Line(bitmap, column, y, column, Offset(y, style.TickLength));
+                Line(bitmap, column, row, column, Offset(row, tickLength));
             } else {
                 GridPen(bitmap, style);
-                Line(bitmap, column, kTopRow, column, bottom);
+                Line(bitmap, column, top, column, bottom);
             }
             StylePen(bitmap, style);
             if (labelled) {
@@ -216,7 +226,7 @@ void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double 
         }
     }
     StylePen(bitmap, style);
-    Line(bitmap, kLeftColumn, y, right, y);
+    Line(bitmap, left, row, right, row);
 }
 
 }  // namespace caloriva

@@ -144,6 +144,8 @@ void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb
     if (!buffer.image.isNull()) {
         buffer.image.setDevicePixelRatio(ratio_);
     }
+    width_ = buffer.image.width();
+    height_ = buffer.image.height();
     brushColor_ = ground;
     FillRect(0, 0, Width(), Height());
     ResetState();

@@ -42,8 +42,8 @@ class Canvas {
     void Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground);
 
     // Size of the image in its own pixels, which the drawing operations address.
-    std::int32_t Width() const { return Image().width(); }
-    std::int32_t Height() const { return Image().height(); }
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
     std::int32_t LogicalWidth() const { return logicalWidth_; }
     std::int32_t LogicalHeight() const { return logicalHeight_; }
     double Ratio() const { return ratio_; }
@@ -116,6 +116,8 @@ class Canvas {
 
     std::array<Buffer, 2> buffers_;
     std::size_t current_ = 0;
+    std::int32_t width_ = 0;  // the current image's, kept at hand for the drawing loops
+    std::int32_t height_ = 0;
     std::int32_t logicalWidth_ = 0;
     std::int32_t logicalHeight_ = 0;
     double ratio_ = 1;

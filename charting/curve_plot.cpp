@@ -60,17 +60,19 @@ std::int32_t TitleRow(std::int32_t height, double totalTime) {
         std::max<std::int64_t>(centre - 16, std::numeric_limits<std::int32_t>::min()));
 }
 
-std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth) {
-    return width - kCurveRightInset - titleWidth;
+std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth, double ratio) {
+    const std::int32_t end = width - kCurveRightInset;
+    return (ratio == 1 ? end : RoundHalfEven(static_cast<long double>(end) * ratio)) - titleWidth;
 }
 
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
-                const SimulationState& state, const AxisStyle& style) {
+                const SimulationState& state, const AxisStyle& style, double ratio) {
     AxisStyle axisStyle = style;  // recoloured for each axis
     const std::int32_t w = std::max(width, kMinimumGraphSize);
     const std::int32_t h = std::max(height, kMinimumGraphSize);
-    Canvas& bitmap = picture.NewPicture(w, h, 1, kBlack);
+    // Laid out in logical pixels, drawn in the image's own (Canvas::Device).
+    Canvas& bitmap = picture.NewPicture(w, h, ratio, kBlack);
     const HandOver handOver(picture, bitmap);
 
     bitmap.SetBrushColor(kBlack);  // also the background of every label
@@ -79,7 +81,8 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     const double totalTime = state.CalculationCount * state.TimeStep;
     const QString title = QStringLiteral("t (s)");
     bitmap.SetFontColor(kGrey);
-    bitmap.TextOut(TitleColumn(w, bitmap.TextWidth(title)), TitleRow(h, totalTime), title);
+    bitmap.TextOut(TitleColumn(w, bitmap.TextWidth(title), bitmap.Ratio()),
+                   bitmap.Device(TitleRow(h, totalTime)), title);
 
     // The count is kept within the history's slots whatever state is handed in.
     const std::int32_t slotCount = std::clamp(state.CalculationCount, 1, SampleHistory::kSlotCount);
@@ -97,8 +100,10 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         {choices.SetPoint, qRgb(0, 128, 0), &Sample::SetPoint, 40, 10, -5, 40},
         {choices.Perturbation, qRgb(255, 0, 255), &Sample::Perturbation, 55, 20, 0, 100},
     }};
-    const std::int32_t right = w - kCurveRightInset;
-    const std::int32_t bottom = h - kCurveBottomInset;
+    const std::int32_t left = bitmap.Device(kCurveLeft);
+    const std::int32_t right = bitmap.Device(w - kCurveRightInset);
+    const std::int32_t top = bitmap.Device(kCurveTop);
+    const std::int32_t bottom = bitmap.Device(h - kCurveBottomInset);
     // With no time between the first and the last slot there is no scale to place points on.
     const bool timeScale = lastTime != firstTime;
     const std::int32_t points =
@@ -107,7 +112,7 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
     if (points > 0 &&
         (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
-        const PixelScale column = PixelScale::Columns(kCurveLeft, right, firstTime, lastTime);
+        const PixelScale column = PixelScale::Columns(left, right, firstTime, lastTime);
         for (std::int32_t i = 1; i <= points; ++i) {
             columns[static_cast<std::size_t>(i - 1)] = column(history.Slot(i).Time);
         }
@@ -128,9 +133,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         const bool onGauge = curve.field == &Sample::SetPoint;
         const double lineBottom = onGauge ? gaugeMinimum : curve.bottom;
         const double lineTop = onGauge ? gaugeMaximum : curve.top;
-        bitmap.MoveTo(columns[0], ValueToPixelY(kCurveTop, bottom, history.Slot(1).*curve.field,
+        bitmap.MoveTo(columns[0], ValueToPixelY(top, bottom, history.Slot(1).*curve.field,
                                                 curve.bottom, curve.top));
-        const PixelScale row = PixelScale::Rows(kCurveTop, bottom, lineBottom, lineTop);
+        const PixelScale row = PixelScale::Rows(top, bottom, lineBottom, lineTop);
         for (std::int32_t i = 1; i <= points; ++i) {
             bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
                           row(history.Slot(i).*curve.field));

@@ -28,14 +28,16 @@ inline constexpr std::int32_t kMinimumGraphSize = 100;
 std::int32_t TitleRow(std::int32_t height, double totalTime);
 
 // Left column of the title "t (s)", titleWidth pixels wide, on a graph of the given width: its
-// right end comes where the curves end, so it stays inside the picture at every size.
-std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth);
+// right end comes where the curves end, so it stays inside the picture at every size. The column
+// and titleWidth count the image's own pixels, ratio of them to a logical one.
+std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth, double ratio = 1);
 
-// Draws the history of state on a new width × height image (at least 100 × 100) and hands a
-// copy to picture, also when drawing fails part-way. The set-point's line ends are placed on
-// the gauge range; axisStyle is recolored for each axis and keeps the last axis color.
+// Draws the history of state on a new width × height image (at least 100 × 100, in logical
+// pixels, with ratio image pixels to each for a high-density screen) and hands a copy to
+// picture, also when drawing fails part-way. The set-point's line ends are placed on the gauge
+// range; axisStyle is recolored for each axis and keeps the last axis color.
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 const CurveChoices& choices, double gaugeMinimum, double gaugeMaximum,
-                const SimulationState& state, const AxisStyle& style);
+                const SimulationState& state, const AxisStyle& style, double ratio = 1);
 
 }  // namespace caloriva

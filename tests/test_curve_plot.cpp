@@ -382,5 +382,82 @@ TEST(CurvePlot, SpansAroundFiveAndNonFiniteSamplesDrawWithoutFault) {
     EXPECT_EQ(image.size(), QSize(kWidth, kHeight));
 }
 
+// A screen of a higher density gets a picture with that many more pixels, drawn at them: the
+// same logical size, the curves on the same logical pixels, text drawn at the finer resolution.
+struct DensityCase {
+    const char* name;
+    friend void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
+    double ratio;
+    QSize pixels;
+};
+
+class Density : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(Density, KeepsTheLogicalSizeAndPlacesCurvesOnTheSameLogicalPixels) {
+    const DensityCase& c = GetParam();
+    PictureHolder picture;
+    DrawCurves(picture, kWidth, kHeight, {true, false, false, false}, -5, 40,
+               Recorded(200, kTypical), DefaultAxisStyle(), c.ratio);
+    const QImage& image = picture.Image();
+    EXPECT_EQ(image.size(), c.pixels);
+    EXPECT_EQ(image.devicePixelRatio(), c.ratio);
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(kWidth, kHeight));
+    // The flat curve at 20 degrees: logical row 79, from column 25 to 428 as at ratio 1 (right of
+    // its axis at column 2).
+    const int row = static_cast<int>(79 * c.ratio + 0.5);
+    int first = image.width();
+    int last = -1;
+    for (int x = static_cast<int>(10 * c.ratio); x < image.width(); ++x) {
+        if (image.pixel(x, row) == kRed) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(first / c.ratio), 25);
+    EXPECT_EQ(static_cast<int>(last / c.ratio), 428);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, Density,
+                         ::testing::Values(DensityCase{"Single", 1, QSize(434, 186)},
+                                           DensityCase{"OneAndAHalf", 1.5, QSize(651, 279)},
+                                           DensityCase{"Double", 2, QSize(868, 372)}),
+                         caloriva::testing::CaseName());
+
+// Counts the aligned 2 × 2 blocks of a region that are not of one color: none in a picture
+// merely doubled pixel for pixel.
+int MixedBlocks(const QImage& image, const QRect& region) {
+    int mixed = 0;
+    for (int y = region.top() & ~1; y + 1 <= region.bottom(); y += 2) {
+        for (int x = region.left() & ~1; x + 1 <= region.right(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            mixed += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                     image.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    return mixed;
+}
+
+TEST(CurvePlot, TextAtTwiceTheDensityIsDrawnAtItsPixelsNotDoubled) {
+    const SimulationState state = Recorded(200, kTypical);
+    PictureHolder single;
+    PictureHolder twice;
+    DrawCurves(single, kWidth, kHeight, {true, true, false, false}, -5, 40, state,
+               DefaultAxisStyle());
+    DrawCurves(twice, kWidth, kHeight, {true, true, false, false}, -5, 40, state,
+               DefaultAxisStyle(), 2);
+    // The title's box, and the power axis's label " 7E2", in the image's own pixels.
+    Canvas measure(1, 1, 2);
+    const QString title = QStringLiteral("t (s)");
+    const QRect titleBox(TitleColumn(kWidth, measure.TextWidth(title), 2), 2 * 165,
+                         measure.TextWidth(title), measure.TextHeight(title));
+    EXPECT_GT(MixedBlocks(twice.Image(), titleBox), 0);
+    EXPECT_GT(MixedBlocks(twice.Image(), QRect(50, 130, 80, 60)), 0);
+    // The same text at ratio 1, doubled, would have none: the check can tell the two apart.
+    const QImage doubled = single.Image().scaled(kWidth * 2, kHeight * 2);
+    EXPECT_EQ(MixedBlocks(doubled, titleBox), 0);
+    // Twice the pixels carry the text at twice the size: the title's box is twice as tall.
+    EXPECT_GE(measure.TextHeight(title), 2 * Canvas(1, 1).TextHeight(title) - 2);
+}
+
 }  // namespace
 }  // namespace caloriva

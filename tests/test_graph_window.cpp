@@ -86,6 +86,18 @@ TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
     EXPECT_EQ(Picture(), last);
 }
 
+// The picture is drawn at the window's own pixel density and shown at its logical size.
+TEST_F(GraphWindowTest, PictureCarriesTheWindowsDensityAtItsLogicalSize) {
+    ShowGraphs();
+    ClickSimulate();
+    Step();
+    Step();
+    const auto& image = Control<GraphImage>(graph(), "Image");
+    EXPECT_EQ(Picture().devicePixelRatio(), graph().devicePixelRatioF());
+    EXPECT_EQ(image.size(), QSize(434, 186));
+    EXPECT_EQ(Picture().deviceIndependentSize().toSize(), QSize(434, 186));
+}
+
 struct ResizeCase {
     const char* name;
     QSize size;  // as resize() takes it

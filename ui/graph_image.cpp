@@ -29,10 +29,19 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Graphique"));
 }
 
+QSize GraphImage::LogicalSize(const QImage& image) {
+    // A picture for a fractional density has its pixel count rounded up: its logical size is
+    // the whole part.
+    const double ratio = image.devicePixelRatio();
+    return QSize(static_cast<int>(image.width() / ratio + 1e-9),
+                 static_cast<int>(image.height() / ratio + 1e-9));
+}
+
 void GraphImage::setImage(const QImage& image) {
     image_ = image;
-    if (size() != image_.size()) {
-        resize(image_.size());
+    const QSize logical = LogicalSize(image_);
+    if (size() != logical) {
+        resize(logical);
     }
     update();
 }

@@ -16,10 +16,11 @@ class GraphImage : public QWidget {
     explicit GraphImage(QWidget* parent = nullptr);
 
     const QImage& image() const { return image_; }
-    // Shows the image (shared, not copied) and takes its size.
+    // Shows the image (shared, not copied) and takes its logical size: an image drawn for a
+    // high-density screen carries its device pixel ratio and is shown pixel for pixel.
     void setImage(const QImage& image);
 
-    QSize sizeHint() const override { return image_.size(); }
+    QSize sizeHint() const override { return LogicalSize(image_); }
 
   signals:
     // The user asked for the picture on the clipboard.
@@ -30,6 +31,8 @@ class GraphImage : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    static QSize LogicalSize(const QImage& image);
+
     QImage image_;
 };
 

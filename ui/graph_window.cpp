@@ -82,8 +82,10 @@ CurveChoices GraphWindow::Choices() const {
 void GraphWindow::Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double gaugeMaximum) {
     // The window's own area, not its outer frame: the frame differs from desktop to desktop, and
     // the graph must fit inside whatever the window system draws around it.
+    // Drawn at the screen's own density: the picture keeps its logical size and gets that many
+    // more pixels.
     DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(), gaugeMinimum,
-               gaugeMaximum, state_, axisStyle);
+               gaugeMaximum, state_, axisStyle, devicePixelRatioF());
     image_->setImage(picture_.Image());
     DescribeLatestPoint();
 }
@@ -101,7 +103,13 @@ void GraphWindow::DescribeLatestPoint() {
 }
 
 void GraphWindow::CopyGraph() const {
-    QGuiApplication::clipboard()->setImage(image_->image());
+    // The picture as shown, in the screen's own pixels with its device pixel ratio; the ratio
+    // also goes into the resolution other programs read, 96 dots per inch a logical pixel.
+    QImage picture = image_->image();
+    const int dotsPerMeter = qRound(96 / 0.0254 * picture.devicePixelRatio());
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    QGuiApplication::clipboard()->setImage(picture);
 }
 
 void GraphWindow::CopyPoints() const {
@@ -123,6 +131,15 @@ void GraphWindow::CopyPoints() const {
 
 void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {
     emit Resized();
+}
+
+bool GraphWindow::event(QEvent* event) {
+    // Moved to a screen of another density: the picture is redrawn for it as for a new size.
+    if (event->type() == QEvent::ScreenChangeInternal && !picture_.Image().isNull() &&
+        picture_.Image().devicePixelRatio() != devicePixelRatioF()) {
+        emit Resized();
+    }
+    return QWidget::event(event);
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {

@@ -26,10 +26,12 @@ class GraphWindow : public QWidget {
     void CopyPoints() const;
 
   signals:
-    // The window has a new size; the graph is out of date.
+    // The window has a new size, or is on a screen of another pixel density; the graph is out
+    // of date.
     void Resized();
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,7 +1,7 @@
 // The options window driven as a user drives it: the nine parameter entries through the real
 // input box, the starting temperature locked by "Simuler", the control modes and what they show
-// in both windows, the gain slider, the pace switch and run mode against the main window's timer
-// and "Stop", the graph switch, closing and reopening, and the hints.
+// in both windows, the gain slider, the pace switch and run mode against the step timer and the
+// main window's "Stop", the graph switch, closing and reopening, and the hints.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

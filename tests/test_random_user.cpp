@@ -13,12 +13,10 @@
 // the ticks that the clock would deliver while an input box waits are held back.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -45,9 +43,10 @@ namespace caloriva {
 namespace {
 
 constexpr int kDefaultActionsPerSeed = 20000;
-// The sanitizer build runs several times slower: fewer seeds there, each as long.
+// The sanitizer build runs about ten times slower: one seed there, each as long, and not one
+// of the plain build's, so that the two builds walk four different runs.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint64_t kDefaultSeeds[] = {1};
+constexpr std::uint64_t kDefaultSeeds[] = {4};
 #else
 constexpr std::uint64_t kDefaultSeeds[] = {1, 2, 3};
 #endif
@@ -77,7 +76,7 @@ class Generator {
     std::uint64_t state_;
 };
 
-// What the user types into an input box: the odd texts of the robustness table (nullopt cancels
+// What the user types into an input box: the odd texts of test_robustness.cpp (nullopt cancels
 // the box), and plain numbers inside, on and outside every parameter's accepted range.
 std::vector<std::optional<QString>> Answers() {
     std::vector<std::optional<QString>> answers{
@@ -106,7 +105,8 @@ std::vector<std::optional<QString>> Answers() {
     return answers;
 }
 
-const std::vector<int> kKeys{
+// The keys a user presses on whatever has the focus.
+constexpr std::array kKeys{
     Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,
     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Plus,  Qt::Key_Minus,  Qt::Key_5,     Qt::Key_A};
@@ -356,7 +356,7 @@ class RandomUser {
     }
 
     void PressKey() {
-        const int key =
+        const Qt::Key key =
             kKeys[static_cast<std::size_t>(random_.Below(static_cast<int>(kKeys.size())))];
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || !target->isVisible()) {
@@ -370,7 +370,7 @@ class RandomUser {
             return;
         }
         Remember(QStringLiteral("key %1 to %2").arg(KeyName(key), Describe(*target)));
-        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QTest::keyClick(target, key);
     }
 
     void ActivateWindow() {
@@ -432,6 +432,18 @@ class RandomUser {
         QWidget* top = QLatin1String(window) == QLatin1String("Form1") ? main_ : options_;
         auto* label = top->findChild<QWidget*>(QLatin1String(name));
         return label != nullptr && !label->isHidden();
+    }
+
+    bool ExportInputsChanged(const SimulationState& s) const {
+        if (s.CalculationCount != exportedCount_) {
+            return true;
+        }
+        for (std::int32_t slot = 1; slot <= s.CalculationCount; ++slot) {
+            if (!(s.SampleHistory.Slot(slot) == exportedHistory_.Slot(slot))) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::optional<std::string> Check(bool afterStep) {
@@ -505,16 +517,22 @@ class RandomUser {
                    std::to_string(s.SetPoint);
         }
 
-        // The export: one data line per calculation, after the four header lines.
-        const std::string table = PointTable(s);
-        std::int32_t lineEnds = 0;
-        for (std::size_t at = table.find("\r\n"); at != std::string::npos;
-             at = table.find("\r\n", at + 2)) {
-            ++lineEnds;
-        }
-        if (lineEnds - 4 != s.CalculationCount) {
-            return "the point table has " + std::to_string(lineEnds - 4) + " data lines for " +
-                   std::to_string(s.CalculationCount) + " calculations";
+        // The export: one data line per calculation, after the four header lines. It reads the
+        // count and the history alone, so it is rebuilt whenever either changed since it was last
+        // counted (building it after every action would take the sanitizer run minutes).
+        if (ExportInputsChanged(s)) {
+            const std::string table = PointTable(s);
+            std::int32_t lineEnds = 0;
+            for (std::size_t at = table.find("\r\n"); at != std::string::npos;
+                 at = table.find("\r\n", at + 2)) {
+                ++lineEnds;
+            }
+            if (lineEnds - 4 != s.CalculationCount) {
+                return "the point table has " + std::to_string(lineEnds - 4) + " data lines for " +
+                       std::to_string(s.CalculationCount) + " calculations";
+            }
+            exportedCount_ = s.CalculationCount;
+            exportedHistory_ = s.SampleHistory;
         }
         return std::nullopt;
     }
@@ -534,6 +552,9 @@ class RandomUser {
     QString startText_;
     std::deque<std::string> done_;
     Reached reached_;
+    // What the export was last built from; no count at first, so the first check builds it.
+    std::int32_t exportedCount_ = -1;
+    SampleHistory exportedHistory_;
 };
 
 std::vector<std::uint64_t> Seeds() {

@@ -232,13 +232,11 @@ void MainWindow::ShowRestartedRun() {
 }
 
 void MainWindow::ShowControlMode(int mode) {
+    // The restart has already set the bar and the figure to the set-point, which a regulated mode
+    // keeps; the open loop's new set-point waits, hidden, for the next mode change.
     const bool regulated = mode != kOpenLoop;
     trackBar_->setVisible(regulated);
     ShowSetPointFigure(regulated);
-    if (regulated) {
-        trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
-        setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
-    }
 }
 
 void MainWindow::ShowStepResult() {

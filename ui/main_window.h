@@ -38,7 +38,7 @@ class MainWindow : public QWidget {
     // set-point figure that follows it) at the set-point.
     void ShowRestartedRun();
     // The thermostat's track bar, set-point figure and "THERMOSTAT" label, shown in the regulated
-    // modes only and set to the set-point there.
+    // modes only.
     void ShowControlMode(int mode);
     // The set-point figure with its "THERMOSTAT" label.
     void ShowSetPointFigure(bool shown);

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -19,8 +21,27 @@ struct StartUp {
     Q_DECLARE_TR_FUNCTIONS(caloriva::StartUp)
 };
 constexpr const char* kContext = "caloriva::StartUp";
-// French is the language the texts are written in: it needs no translation of the program's own.
-const QStringList kLanguages{QStringLiteral("fr"), QStringLiteral("en")};
+// The languages the program speaks. French, the first, is the one its texts are written in: it
+// needs no translation of the program's own.
+constexpr std::array<const char*, 2> kLanguages{"fr", "en"};
+
+bool Speaks(const QString& language) {
+    return std::any_of(kLanguages.begin(), kLanguages.end(), [&language](const char* spoken) {
+        return language == QLatin1String(spoken);
+    });
+}
+
+QString SpokenLanguages() {
+    QStringList spoken;
+    for (const char* language : kLanguages) {
+        spoken.append(QLatin1String(language));
+    }
+    return spoken.join(QStringLiteral(", "));
+}
+
+QString French() {
+    return QLatin1String(kLanguages.front());
+}
 constexpr const char* kTranslatorName = "calorivaTranslator";
 
 constexpr const char* kNoDisplay =
@@ -67,7 +88,7 @@ QString RequestedLanguage(const QStringList& arguments) {
 
 QString ChooseLanguage(const QStringList& userLanguages, const QString& requested) {
     if (!requested.isEmpty()) {
-        return kLanguages.contains(requested) ? requested : QString();
+        return Speaks(requested) ? requested : QString();
     }
     for (const QString& tag : userLanguages) {
         // "en-GB", "en_GB.UTF-8": the language is what comes before the territory.
@@ -75,11 +96,11 @@ QString ChooseLanguage(const QStringList& userLanguages, const QString& requeste
                                      .section(QLatin1Char('_'), 0, 0)
                                      .section(QLatin1Char('.'), 0, 0)
                                      .toLower();
-        if (kLanguages.contains(language)) {
+        if (Speaks(language)) {
             return language;
         }
     }
-    return kLanguages.front();
+    return French();
 }
 
 void InstallTranslators(QCoreApplication& application, const QString& language) {
@@ -100,7 +121,7 @@ void InstallTranslators(QCoreApplication& application, const QString& language) 
     // Without its own, the toolkit speaks English whatever the program speaks.
     install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
             QStringLiteral("/qtbase_%1.qm").arg(language));
-    if (language != kLanguages.front()) {
+    if (language != French()) {
         install(OwnTranslationFile(language));
     }
 }
@@ -116,7 +137,7 @@ CommandLine AnswerCommandLine(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(StartUp::tr("caloriva : langue inconnue « %1 » ; "
                                             "langues possibles : %2.")
-                                    .arg(requested, kLanguages.join(QStringLiteral(", ")))));
+                                    .arg(requested, SpokenLanguages())));
         answer.exitStatus = 2;
         return answer;
     }
@@ -149,8 +170,7 @@ CommandLine AnswerCommandLine(int argc, char* argv[]) {
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QString& language) {
     // The line is made now: should the connection fail, there is no application to translate it.
     QTranslator own;
-    const bool translated =
-        language != kLanguages.front() && own.load(OwnTranslationFile(language));
+    const bool translated = language != French() && own.load(OwnTranslationFile(language));
     const auto text = [&](const char* source) {
         const QString translation = translated ? own.translate(kContext, source) : QString();
         return translation.isEmpty() ? QString::fromUtf8(source) : translation;

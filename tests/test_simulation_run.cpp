@@ -1,0 +1,210 @@
+// The run on its own, without any window: its step timer (named, precise, idle at start, left
+// alone when enabled again), a step per tick once "Simuler" has started the run, the fixed-count
+// stop after the last step, the pace rules with the offer of "Stop", and the order in which a
+// restart is told.
+#include "ui/simulation_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTimerEvent>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/initialization.h"
+
+namespace caloriva {
+namespace {
+
+class SimulationRunTest : public ::testing::Test {
+  protected:
+    SimulationRunTest() : state_(std::make_unique<SimulationState>()), run_(*state_) {
+        InitializeSimulation(*state_);
+    }
+
+    QTimer& timer() { return *run_.findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+    // A tick as the event loop delivers it; a stopped timer does not tick.
+    bool Tick() {
+        if (!timer().isActive()) {
+            return false;
+        }
+        QTimerEvent tick(timer().timerId());
+        QCoreApplication::sendEvent(&timer(), &tick);
+        return true;
+    }
+
+    std::unique_ptr<SimulationState> state_;
+    SimulationRun run_;
+};
+
+TEST_F(SimulationRunTest, StartsIdleWithAPreciseTimerAtAHundredMilliseconds) {
+    ASSERT_NE(run_.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    EXPECT_EQ(timer().timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer().interval(), 100);
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_EQ(run_.Pace(), 2);
+    EXPECT_EQ(run_.Mode(), RunMode::FixedCount);
+    EXPECT_FALSE(run_.GraphsEnabled());
+}
+
+TEST_F(SimulationRunTest, SimulerArmsTheTimerAndEachTickMakesOneStep) {
+    QSignalSpy started(&run_, &SimulationRun::started);
+    QSignalSpy stepped(&run_, &SimulationRun::stepped);
+    run_.Simulate();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_FALSE(state_->InitialTemperatureEditable);
+    EXPECT_EQ(stepped.count(), 0) << "the first step waits for the first tick";
+    const int id = timer().timerId();
+    run_.Simulate();
+    EXPECT_EQ(timer().timerId(), id) << "an enabled timer keeps its period";
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(stepped.count(), 1);
+    EXPECT_EQ(state_->ElapsedTime, 10);
+}
+
+TEST_F(SimulationRunTest, TicksBeforeSimulerMakeNoStep) {
+    QSignalSpy stepped(&run_, &SimulationRun::stepped);
+    run_.SetPace(1);
+    ASSERT_TRUE(Tick());
+    EXPECT_EQ(stepped.count(), 0);
+    EXPECT_EQ(state_->ElapsedTime, 0);
+}
+
+TEST_F(SimulationRunTest, AFixedCountStopsAfterItsLastStepAndAContinuousRunGoesOn) {
+    state_->CalculationCount = 5;
+    QSignalSpy stepped(&run_, &SimulationRun::stepped);
+    run_.Simulate();
+    int ticks = 0;
+    while (ticks < 20 && Tick()) {
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(stepped.count(), 5);
+    EXPECT_EQ(state_->ElapsedTime, 50);
+    EXPECT_TRUE(state_->SimulationRunning);
+
+    run_.SetRunMode(RunMode::Continuous);
+    run_.Simulate();
+    for (int tick = 0; tick < 20; ++tick) {
+        ASSERT_TRUE(Tick());
+    }
+    EXPECT_EQ(state_->ElapsedTime, 250);
+}
+
+TEST_F(SimulationRunTest, TheManualPaceStepsAtOncePastTheCount) {
+    state_->CalculationCount = 3;
+    run_.SetPace(0);
+    for (int press = 1; press <= 5; ++press) {
+        run_.Simulate();
+        EXPECT_EQ(state_->ElapsedTime, 10 * press);
+        EXPECT_FALSE(timer().isActive());
+    }
+}
+
+struct PaceCase {
+    const char* name;
+    RunMode mode;
+    int samples;  // recorded before the switch moves, with a count of 5
+    std::vector<int> positions;
+    bool timerActive;
+    int interval;
+    std::vector<bool> stopOffers;  // every stopAvailabilityChanged, in order
+};
+
+std::ostream& operator<<(std::ostream& os, const PaceCase& c) {
+    return os << c.name;
+}
+
+class PaceRuleTest : public SimulationRunTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(PaceRuleTest, StartsAndStopsTheTimerAndOffersStop) {
+    const PaceCase& c = GetParam();
+    state_->CalculationCount = 5;
+    state_->SampleCount = c.samples;
+    run_.SetRunMode(c.mode);
+    QSignalSpy offers(&run_, &SimulationRun::stopAvailabilityChanged);
+    for (const int position : c.positions) {
+        run_.SetPace(position);
+    }
+    EXPECT_EQ(timer().isActive(), c.timerActive);
+    EXPECT_EQ(timer().interval(), c.interval);
+    std::vector<bool> seen;
+    for (const QList<QVariant>& offer : offers) {
+        seen.push_back(offer.at(0).toBool());
+    }
+    EXPECT_EQ(seen, c.stopOffers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PaceRuleTest,
+    ::testing::Values(
+        PaceCase{"ManualStops", RunMode::Continuous, 0, {1, 0}, false, 10, {true, false}},
+        PaceCase{"FixedCountOffersNoStop", RunMode::FixedCount, 0, {3}, true, 1000, {}},
+        PaceCase{"WithinTheCountStarts", RunMode::Continuous, 5, {4}, true, 10000, {true}},
+        // Past the count the timer and the offer stay as they were; the interval still changes.
+        PaceCase{"PastTheCountStaysStopped", RunMode::Continuous, 6, {1}, false, 10, {}}),
+    testing::CaseName());
+
+TEST_F(SimulationRunTest, ARunModeOffersStopOnlyWhenContinuousAtATimedPace) {
+    QSignalSpy offers(&run_, &SimulationRun::stopAvailabilityChanged);
+    run_.SetRunMode(RunMode::Continuous);
+    run_.SetPace(0);
+    run_.SetRunMode(RunMode::Continuous);
+    ASSERT_EQ(offers.count(), 3);
+    EXPECT_TRUE(offers.at(0).at(0).toBool());
+    EXPECT_FALSE(offers.at(1).at(0).toBool());
+    EXPECT_FALSE(offers.at(2).at(0).toBool());
+    EXPECT_FALSE(timer().isActive()) << "a run mode never starts the timer";
+}
+
+TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeBeforeTheStateTakesIt) {
+    state_->SetPoint = 25;
+    run_.Simulate();
+    ASSERT_TRUE(Tick());
+    std::vector<std::string> told;
+    QObject::connect(&run_, &SimulationRun::restarted, [&] {
+        told.push_back("restarted at " + std::to_string(state_->ElapsedTime));
+        EXPECT_FALSE(timer().isActive());
+    });
+    QObject::connect(&run_, &SimulationRun::controlModeChanged, [&](int mode) {
+        told.push_back("mode " + std::to_string(mode) + " over " +
+                       std::to_string(state_->ControlMode) + " at set-point " +
+                       std::to_string(static_cast<int>(state_->SetPoint)));
+    });
+    run_.ChangeControlMode(kBimetal);
+    run_.ChangeControlMode(kOpenLoop);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"restarted at 0.000000", "mode 1 over 0 at set-point 25",
+                                        "restarted at 0.000000", "mode 0 over 1 at set-point 20"}));
+    EXPECT_EQ(state_->ControlMode, kOpenLoop);
+}
+
+TEST_F(SimulationRunTest, ResetRestartsThenRestoresTheDefaults) {
+    state_->TimeConstant = 4000;
+    run_.Simulate();
+    std::vector<std::string> told;
+    QObject::connect(&run_, &SimulationRun::restarted, [&] { told.emplace_back("restarted"); });
+    QObject::connect(&run_, &SimulationRun::defaultsRestored, [&] {
+        told.emplace_back("defaults " + std::to_string(static_cast<int>(state_->TimeConstant)));
+    });
+    run_.Reset();
+    EXPECT_EQ(told, (std::vector<std::string>{"restarted", "defaults 1500"}));
+    EXPECT_FALSE(timer().isActive());
+    EXPECT_FALSE(state_->SimulationRunning);
+}
+
+TEST_F(SimulationRunTest, GraphsAreSwitchedAndTold) {
+    QSignalSpy told(&run_, &SimulationRun::graphsEnabledChanged);
+    run_.SetGraphsEnabled(true);
+    EXPECT_TRUE(run_.GraphsEnabled());
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_TRUE(told.at(0).at(0).toBool());
+}
+
+}  // namespace
+}  // namespace caloriva

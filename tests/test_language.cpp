@@ -177,7 +177,7 @@ TEST_F(GraphWindowLanguage, EnglishTranslatesTheTextsAndTheTableHeadingsOnly) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
     EXPECT_EQ(testing::Control<QAbstractButton>(window, "XiButton2").text(),
               QStringLiteral("Copy points"));
-    EXPECT_EQ(testing::Control<QCheckBox>(window, "CheckBox2").text(), QStringLiteral("Power"));
+    EXPECT_EQ(testing::Control<QCheckBox>(window, "CheckBox2").text(), QStringLiteral("Heat"));
 
     const QString table = CopiedPoints(window);
     const QString french = QString::fromStdString(PointTable(state));

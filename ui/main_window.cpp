@@ -37,7 +37,7 @@ HoverButton* DemoButton(QWidget* parent, const char* name, const QString& captio
 
 MainWindow::MainWindow(SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
+    setWindowTitle(tr("Evolution de la température dans une piece !"));
     // A fixed frame with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -60,40 +60,40 @@ void MainWindow::BuildControls() {
     auto* heater = Place(new QLabel(this), "Image1", 208, 224, 217, 209);
     heater->setPixmap(QPixmap::fromImage(HeaterPicture()));
     heater->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    heater->setAccessibleName(QStringLiteral("Radiateur"));
+    heater->setAccessibleName(tr("Radiateur"));
 
     gauge_ = Place(new ThermometerGauge(this), "vrThermoMeter1", 56, 16, 97, 193);
     gauge_->setRange(kGaugeMinimum, kGaugeMaximum);
     gauge_->setStep(5);
     gauge_->setSmallStep(1);
     gauge_->setValue(16);
-    gauge_->setAccessibleName(QStringLiteral("Temp\u00e9rature int\u00e9rieure"));
-    SetAccessibleUnit(*gauge_, QStringLiteral("\u00b0C"));
+    gauge_->setAccessibleName(tr("Température intérieure"));
+    SetAccessibleUnit(*gauge_, tr("°C"));
 
     setPointFigure_ = Place(new SevenSegmentDisplay(this), "VrNum1", 488, 200, 89, 49);
     setPointFigure_->setSegmentColors(QColor(0, 128, 0), QColor(0, 255, 0));
     setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
     setPointFigure_->hide();
-    setPointFigure_->setAccessibleName(QStringLiteral("Consigne affich\u00e9e"));
-    SetAccessibleUnit(*setPointFigure_, QStringLiteral("\u00b0C"));
+    setPointFigure_->setAccessibleName(tr("Consigne affichée"));
+    SetAccessibleUnit(*setPointFigure_, tr("°C"));
 
-    thermostatLabel_ = AutoLabel(this, "Label2", 488, 8, QStringLiteral("THERMOSTAT"));
+    thermostatLabel_ = AutoLabel(this, "Label2", 488, 8, tr("THERMOSTAT"));
     thermostatLabel_->hide();
 
     lamp_ = Place(new Lamp(this), "VrUserLed1", 248, 368, 33, 17);
     lamp_->setOnColors({QColor(255, 0, 0), QColor(0, 0, 0)});
     lamp_->setOffColors({QColor(128, 0, 0), QColor(0, 0, 0)});
-    lamp_->setAccessibleName(QStringLiteral("Chauffe"));
+    lamp_->setAccessibleName(tr("Chauffe", "the heating lamp"));
 
     // Lies on the heater photo, which shows through around the letters.
-    AutoLabel(this, "Label1", 288, 368, QStringLiteral("Chauffe"));
+    AutoLabel(this, "Label1", 288, 368, tr("Chauffe", "the heating lamp"));
 
     meter_ = Place(new NeedleMeter(this), "VrMeter1", 8, 344, 169, 81);
-    meter_->setCaption(QStringLiteral("Puissance (en %)"));
+    meter_->setCaption(tr("Puissance (en %)"));
     meter_->setBandPercent(60);
     meter_->setTickCount(61);
-    meter_->setAccessibleName(QStringLiteral("Puissance de chauffe"));
-    SetAccessibleUnit(*meter_, QStringLiteral("%"));
+    meter_->setAccessibleName(tr("Puissance de chauffe"));
+    SetAccessibleUnit(*meter_, tr("%", "unit of the heater power"));
 
     windowPicture_ = new PictureSwitcher(this);
     windowPicture_->setObjectName(QStringLiteral("VrBitmapImage1"));
@@ -102,11 +102,11 @@ void MainWindow::BuildControls() {
         windows.append(QPixmap::fromImage(picture));
     }
     windowPicture_->setPictures(windows);
-    windowPicture_->setAccessibleName(QStringLiteral("Fen\u00eatre"));
-    QStringList openings{QStringLiteral("ferm\u00e9e")};
+    windowPicture_->setAccessibleName(tr("Fenêtre"));
+    QStringList openings{tr("fermée", "the window")};
     for (std::size_t position = 1; position < kWindowOpenings.size(); ++position) {
-        openings.append(QStringLiteral("ouverte \u00e0 %1 %")
-                            .arg(RoundHalfEven(kWindowOpenings[position] * 100)));
+        openings.append(
+            tr("ouverte à %1 %", "the window").arg(RoundHalfEven(kWindowOpenings[position] * 100)));
     }
     windowPicture_->setPictureDescriptions(openings);
     windowPicture_->move(184, 16);
@@ -118,41 +118,37 @@ void MainWindow::BuildControls() {
     credit->setAutoFillBackground(true);
 
     powerButton_ = Place(new PowerButton(this), "VrPowerButton1", 456, 264, 129, 33);
-    powerButton_->setText(QStringLiteral("Mise en chauffe"));
+    powerButton_->setText(tr("Mise en chauffe"));
     powerButton_->setLampColors(QColor(0, 128, 0), QColor(0, 255, 0));
     connect(powerButton_, &PowerButton::clicked, this, &MainWindow::PowerButtonClicked);
 
     auto* display = Place(new ShadedPanel(this), "VrDisplay1", 8, 216, 169, 121);
     display->setFaceColor(QColor(133, 152, 124));
     display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
-    AutoLabel(display, "Label3", 16, 16, QStringLiteral("Temps (s) :"));
+    AutoLabel(display, "Label3", 16, 16, tr("Temps (s) :"));
     timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
-    timeLabel_->setAccessibleName(QStringLiteral("Temps \u00e9coul\u00e9"));
-    SetAccessibleUnit(*timeLabel_, QStringLiteral("s"));
+    timeLabel_->setAccessibleName(tr("Temps écoulé"));
+    SetAccessibleUnit(*timeLabel_, tr("s", "unit of time"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColor(*timeLabel_, QColor(0, 128, 0));
-    AutoLabel(display, "Label4", 16, 56, QStringLiteral("Temp\u00e9rature (\u00b0C):"));
+    AutoLabel(display, "Label4", 16, 56, tr("Température (°C):"));
     temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
-    temperatureLabel_->setAccessibleName(QStringLiteral("Temp\u00e9rature exacte"));
-    SetAccessibleUnit(*temperatureLabel_, QStringLiteral("\u00b0C"));
+    temperatureLabel_->setAccessibleName(tr("Température exacte"));
+    SetAccessibleUnit(*temperatureLabel_, tr("°C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
     SetTextColor(*temperatureLabel_, QColor(128, 0, 0));
 
-    HoverButton* options =
-        DemoButton(this, "VrDemoButton1", QStringLiteral("Options"), 520, 344, 65, 33);
+    HoverButton* options = DemoButton(this, "VrDemoButton1", tr("Options"), 520, 344, 65, 33);
     connect(options, &HoverButton::clicked, this, &MainWindow::optionsRequested);
-    HoverButton* reset =
-        DemoButton(this, "VrDemoButton2", QStringLiteral("Reset"), 456, 344, 57, 33);
+    HoverButton* reset = DemoButton(this, "VrDemoButton2", tr("Reset"), 456, 344, 57, 33);
     connect(reset, &HoverButton::clicked, this, &MainWindow::resetRequested);
-    HoverButton* quit =
-        DemoButton(this, "VrDemoButton3", QStringLiteral("Quitter"), 456, 384, 129, 49);
+    HoverButton* quit = DemoButton(this, "VrDemoButton3", tr("Quitter"), 456, 384, 129, 49);
     connect(quit, &HoverButton::clicked, this, &QWidget::close);
-    HoverButton* simulate =
-        DemoButton(this, "VrDemoButton5", QStringLiteral("Simuler"), 456, 304, 129, 33);
+    HoverButton* simulate = DemoButton(this, "VrDemoButton5", tr("Simuler"), 456, 304, 129, 33);
     simulate->setFontLeave({simulate->fontLeave().font, QColor(128, 0, 0)});
     connect(simulate, &HoverButton::clicked, this, &MainWindow::simulateRequested);
 
-    stopButton_ = Place(new QPushButton(QStringLiteral("Stop"), this), "Button1", 120, 264, 41, 17);
+    stopButton_ = Place(new QPushButton(tr("Stop"), this), "Button1", 120, 264, 41, 17);
     stopButton_->hide();
     // Outside a dialog a push button ignores Return and Enter unless it is auto-default; they
     // must click it as they click every other button of the window.
@@ -165,7 +161,7 @@ void MainWindow::BuildControls() {
     trackBar_->setPosition(20);
     trackBar_->hide();
     connect(trackBar_, &TrackBar::valueChanged, this, &MainWindow::TrackBarChanged);
-    trackBar_->setAccessibleName(QStringLiteral("Consigne (\u00b0C)"));
+    trackBar_->setAccessibleName(tr("Consigne (°C)"));
 
     // Keyboard order: reading order, top to bottom and left to right.
     setTabOrder(windowPicture_, trackBar_);

@@ -26,46 +26,85 @@ namespace {
 
 // The window's value boxes, one row per parameter in the order of the enumeration: the box's
 // layout name, the input box it opens (title, prompt and default text, the layout's texts as they
-// stand) and what a screen reader calls the value, with its unit. Each row's parameter carries its
-// rules (when the box opens, the sign rule, the test, the store and the value shown), which the
-// engine keeps.
+// stand) and what a screen reader calls the value, with its unit. The texts are translated where
+// they are shown; a prompt's note names the quantity it is about, which the French text does not
+// always do. Each row's parameter carries its rules (when the box opens, the sign rule, the test,
+// the store and the value shown), which the engine keeps.
+struct NotedText {
+    const char* source;
+    const char* comment;
+};
+
 struct ValueBoxRow {
     Parameter parameter;
     const char* name;
     const char* title;
-    const char* prompt;
+    NotedText prompt;
     const char* defaultText;
     const char* spokenName;
-    const char* spokenUnit;
+    NotedText spokenUnit;
 };
 
 constexpr std::array<ValueBoxRow, kParameters.size()> kValueBoxes{{
-    {Parameter::Hysteresis, "Label2", "Hysteresis",
-     "Entrer la nouvelle valeur de l hysteresis <5\u00b0C", "0.1",
-     "Hyst\u00e9r\u00e9sis du thermostat", ""},
-    {Parameter::ExteriorTemperature, "Label4", "Temp\u00e9rature ext",
-     "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C", "0",
-     "Temp\u00e9rature ext\u00e9rieure", "\u00b0C"},
+    {Parameter::Hysteresis,
+     "Label2",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Hysteresis"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de l hysteresis <5°C",
+                        "the thermostat's hysteresis, at most 5 °C"),
+     "0.1",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Hystérésis du thermostat"),
+     {"", nullptr}},
+    {Parameter::ExteriorTemperature, "Label4",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température ext"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur -10 °C <T ext <35°C",
+                        "the exterior temperature, between -10 and 35 °C"),
+     "0", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température extérieure"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C", "unit of temperature")},
     // The exterior temperature's prompt serves here too.
-    {Parameter::StartingTemperature, "Label19", "Temp\u00e9rature int",
-     "Entrer la nouvelle valeur -10 \u00b0C <T ext <35\u00b0C", "16",
-     "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "\u00b0C"},
-    {Parameter::MaxPower, "Label6", "Puissance maxi",
-     "Entrer la nouvelle valeur 0 W <P max <3000 W", "1200", "Puissance maxi du chauffage", "W"},
+    {Parameter::StartingTemperature, "Label19",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température int"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur -10 °C <T ext <35°C",
+                        "the interior temperature at the start, between -10 and 35 °C"),
+     "16", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température intérieure au départ"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C", "unit of temperature")},
+    {Parameter::MaxPower, "Label6", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Puissance maxi"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0 W <P max <3000 W",
+                        "the heater's maximum power, between 0 and 3000 W"),
+     "1200", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Puissance maxi du chauffage"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "W", "unit of power")},
     // Its default text "0" fails its own test: cancelling keeps the value in force.
-    {Parameter::TimeConstant, "Label8", "Constante de temps",
-     "Entrer la nouvelle valeur de 100s <Tau<10000s", "0",
-     "Constante de temps pi\u00e8ce ferm\u00e9e", "s"},
-    {Parameter::ThermalResistance, "Label10", "R\u00e9sistance Thermique",
-     "Entrer la nouvelle valeur de 1m\u00b0C/W<Rth<1\u00b0C/W", "0.02",
-     "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", "\u00b0C/W"},
-    {Parameter::PerturbationPercent, "Label17", "Importance perturbation",
-     "Entrer la nouvelle valeur 0 <T ext <100", "80", "Importance ouverture fen\u00eatre", "%"},
-    {Parameter::TimeStep, "Label14", "Incr\u00e9ment temps",
-     "Entrer la nouvelle valeur 0.5 s <T ext <180", "10",
-     "Incr\u00e9ment du temps pour chaque calcul", "s"},
-    {Parameter::CalculationCount, "Label15", "Nbcalculs", "Entrer la nouvelle valeur 2 < nb <1000",
-     "200", "Nombre de calculs", ""},
+    {Parameter::TimeConstant, "Label8",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Constante de temps"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de 100s <Tau<10000s",
+                        "the closed room's time constant, between 100 and 10000 s"),
+     "0", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Constante de temps pièce fermée"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "s", "unit of time")},
+    {Parameter::ThermalResistance, "Label10",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Résistance Thermique"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de 1m°C/W<Rth<1°C/W",
+                        "the closed room's thermal resistance, from 0.001 to 1 °C/W"),
+     "0.02", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Résistance thermique pièce fermée"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C/W", "unit of thermal resistance")},
+    {Parameter::PerturbationPercent, "Label17",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Importance perturbation"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0 <T ext <100",
+                        "how far the open window lets the heat out, between 0 and 100 %"),
+     "80", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Importance ouverture fenêtre"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "%", "unit of the window's opening")},
+    {Parameter::TimeStep, "Label14",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Incrément temps"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0.5 s <T ext <180",
+                        "the time step of each calculation, between 0.5 and 180 s"),
+     "10", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Incrément du temps pour chaque calcul"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "s", "unit of time")},
+    {Parameter::CalculationCount,
+     "Label15",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Nbcalculs"),
+     QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 2 < nb <1000",
+                        "the number of calculations of a run, between 2 and 1000"),
+     "200",
+     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Nombre de calculs"),
+     {"", nullptr}},
 }};
 
 constexpr bool RowsInParameterOrder() {
@@ -82,10 +121,13 @@ const ValueBoxRow& RowOf(Parameter parameter) {
     return kValueBoxes[IndexOf(parameter)];
 }
 
-// The pace switch's positions in words.
+// The pace switch's positions in words, translated where they are spoken.
 const std::array<const char*, SlideSwitch::kPositionCount> kPaceWords{
-    "manuel", "un calcul toutes les 10 ms", "un calcul toutes les 100 ms", "un calcul par seconde",
-    "un calcul toutes les 10 s"};
+    QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "manuel"),
+    QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "un calcul toutes les 10 ms"),
+    QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "un calcul toutes les 100 ms"),
+    QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "un calcul par seconde"),
+    QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "un calcul toutes les 10 s")};
 
 QFrame* RaisedPanel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* panel = Place(new QFrame(parent), name, left, top, width, height);
@@ -98,7 +140,7 @@ QFrame* RaisedPanel(QWidget* parent, const char* name, int left, int top, int wi
 
 OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Tool);
     // Hidden or closed, it keeps its controls as they are: closing it must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -108,7 +150,7 @@ OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
     setAutoFillBackground(true);
     setFont(WindowFont());
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Cliquer pour entrer  la valeur"));
+    setToolTip(tr("Cliquer pour entrer  la valeur"));
 
     BuildControls();
 
@@ -116,14 +158,12 @@ OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
 }
 
 void OptionsWindow::BuildControls() {
-    auto* modes =
-        Place(new QGroupBox(QStringLiteral("Controle"), this), "RadioGroup1", 8, 8, 193, 137);
+    auto* modes = Place(new QGroupBox(tr("Controle"), this), "RadioGroup1", 8, 8, 193, 137);
     modes->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, true));
     modes->setCursor(Qt::ArrowCursor);
     auto* modeGroup = new QButtonGroup(modes);
-    const std::array<QString, 3> modeNames{QStringLiteral("Boucle ouverte"),
-                                           QStringLiteral("Bilame"),
-                                           QStringLiteral("Commande lin\u00e9aire")};
+    const std::array<QString, 3> modeNames{tr("Boucle ouverte"), tr("Bilame"),
+                                           tr("Commande linéaire")};
     for (int mode = 0; mode < 3; ++mode) {
         auto* item = new QRadioButton(modeNames[static_cast<std::size_t>(mode)], modes);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(mode));
@@ -146,7 +186,7 @@ void OptionsWindow::BuildControls() {
     ValueLabel* modeValue = AddValueBox(modePanel, Parameter::Hysteresis, 16, 40, 48, 16);
     modeValue->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
     SetTextColor(*modeValue, QColor(255, 0, 0));
-    modeValue->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
+    modeValue->setToolTip(tr("Cliquer pour entrer la valeur"));
     modeValue->hide();
     gainSlider_ = Place(new VerticalSlider(modePanel), "VrSlider1", 80, 24, 25, 97);
     gainSlider_->setRange(0, 120);
@@ -154,45 +194,41 @@ void OptionsWindow::BuildControls() {
     gainSlider_->setPosition(60);
     gainSlider_->hide();
     connect(gainSlider_, &VerticalSlider::valueChanged, this, &OptionsWindow::GainChanged);
-    loopBox_ =
-        Place(new QCheckBox(QStringLiteral("Bouclage"), modePanel), "CheckBox2", 8, 96, 65, 17);
+    loopBox_ = Place(new QCheckBox(tr("Bouclage"), modePanel), "CheckBox2", 8, 96, 65, 17);
     loopBox_->setChecked(state_.LoopClosed);
     loopBox_->hide();
     connect(loopBox_, &QCheckBox::toggled, this, &OptionsWindow::LoopToggled);
 
     QFrame* room = RaisedPanel(this, "Panel2", 8, 152, 337, 137);
-    AutoLabel(room, "Label3", 8, 0, QStringLiteral("Temp\u00e9rature ext\u00e9rieure (\u00b0C):"));
+    AutoLabel(room, "Label3", 8, 0, tr("Température extérieure (°C):"));
     AddValueBox(room, Parameter::ExteriorTemperature, 224, 0, 48, 16)
-        ->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
-    AutoLabel(room, "Label18", 8, 24,
-              QStringLiteral("Temp\u00e9rature int\u00e9rieure au d\u00e9part (\u00b0C):"));
+        ->setToolTip(tr("Cliquer pour entrer la valeur"));
+    AutoLabel(room, "Label18", 8, 24, tr("Température intérieure au départ (°C):"));
     AddValueBox(room, Parameter::StartingTemperature, 224, 24, 49, 17)->setFont(WindowFont());
-    AutoLabel(room, "Label5", 8, 48, QStringLiteral("Puissance maxi du chauffage (W):"));
+    AutoLabel(room, "Label5", 8, 48, tr("Puissance maxi du chauffage (W):"));
     AddValueBox(room, Parameter::MaxPower, 224, 48, 48, 16);
-    AutoLabel(room, "Label7", 8, 72, QStringLiteral("Constante de temps piece ferm\u00e9e (s):"));
+    AutoLabel(room, "Label7", 8, 72, tr("Constante de temps piece fermée (s):"));
     AddValueBox(room, Parameter::TimeConstant, 224, 72, 48, 16)
-        ->setToolTip(QStringLiteral("Clique pour entrer  la valeur"));
-    AutoLabel(room, "Label9", 8, 96,
-              QStringLiteral("R\u00e9sistance thermique piece ferm\u00e9e (\u00b0C/W):"));
+        ->setToolTip(tr("Clique pour entrer  la valeur"));
+    AutoLabel(room, "Label9", 8, 96, tr("Résistance thermique piece fermée (°C/W):"));
     // Its own hint is switched off: it shows the window's.
     AddValueBox(room, Parameter::ThermalResistance, 224, 96, 55, 16);
-    AutoLabel(room, "Label16", 8, 120, QStringLiteral("Importance ouverture fen\u00eatre (en %)"));
+    AutoLabel(room, "Label16", 8, 120, tr("Importance ouverture fenêtre (en %)"));
     ValueLabel* perturbation = AddValueBox(room, Parameter::PerturbationPercent, 224, 120, 55, 16);
     perturbation->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, true));
-    perturbation->setToolTip(QStringLiteral("Cliquer  pour netrer la valeur"));
+    perturbation->setToolTip(tr("Cliquer  pour netrer la valeur"));
 
-    AutoLabel(this, "Label13", 8, 296,
-              QStringLiteral("Incr\u00e9ment du temps pour chaque calcul (s):"));
+    AutoLabel(this, "Label13", 8, 296, tr("Incrément du temps pour chaque calcul (s):"));
     AddValueBox(this, Parameter::TimeStep, 264, 296, 55, 16)
-        ->setToolTip(QStringLiteral("Cliquer pour entrer la valeur"));
-    fixedCount_ = Place(new QRadioButton(QStringLiteral("Nombre fixe de calculs"), this),
-                        "RadioButton1", 8, 312, 129, 25);
+        ->setToolTip(tr("Cliquer pour entrer la valeur"));
+    fixedCount_ = Place(new QRadioButton(tr("Nombre fixe de calculs"), this), "RadioButton1", 8,
+                        312, 129, 25);
     fixedCount_->setChecked(true);
     fixedCount_->setCursor(Qt::ArrowCursor);
     AddValueBox(this, Parameter::CalculationCount, 144, 312, 28, 16)
-        ->setToolTip(QStringLiteral("Cliquer pour changer la valeur"));
-    continuous_ = Place(new QRadioButton(QStringLiteral("D\u00e9filement continu"), this),
-                        "RadioButton2", 232, 312, 113, 25);
+        ->setToolTip(tr("Cliquer pour changer la valeur"));
+    continuous_ =
+        Place(new QRadioButton(tr("Défilement continu"), this), "RadioButton2", 232, 312, 113, 25);
     continuous_->setCursor(Qt::ArrowCursor);
     for (QRadioButton* runMode : {fixedCount_, continuous_}) {
         // The captions come out wider in the fonts installed here than the boxes were drawn for:
@@ -206,29 +242,28 @@ void OptionsWindow::BuildControls() {
         });
     }
 
-    AutoLabel(this, "Label11", 112, 344, QStringLiteral("1 calcul toutes les (*10 ms) ou manuel:"));
+    AutoLabel(this, "Label11", 112, 344, tr("1 calcul toutes les (*10 ms) ou manuel:"));
     paceSwitch_ = Place(new SlideSwitch(this), "VrSwitch1", 144, 360, 62, 33);
     paceSwitch_->setOffset(SimulationRun::kStartingPace);
     paceSwitch_->setCursor(Qt::ArrowCursor);
     connect(paceSwitch_, &SlideSwitch::valueChanged, this, &OptionsWindow::PaceChanged);
-    AutoLabel(this, "Label12", 144, 400, QStringLiteral("M  1  10 10\u00b2 1e3"))
+    AutoLabel(this, "Label12", 144, 400,
+              tr("M  1  10 10² 1e3", "the pace switch's notches: manual, then *10 ms"))
         ->setFont(PixelFont(QStringLiteral("Small Fonts"), 8, true));
 
-    auto* close =
-        Place(new ColorButton(QStringLiteral("Fermer"), this), "XiButton1", 16, 416, 57, 33);
+    auto* close = Place(new ColorButton(tr("Fermer"), this), "XiButton1", 16, 416, 57, 33);
     close->setCursor(Qt::ArrowCursor);
     connect(close, &ColorButton::clicked, this, &QWidget::hide);
-    graphsBox_ =
-        Place(new QCheckBox(QStringLiteral("GRAPHIQUES"), this), "CheckBox1", 208, 424, 137, 25);
+    graphsBox_ = Place(new QCheckBox(tr("GRAPHIQUES"), this), "CheckBox1", 208, 424, 137, 25);
     graphsBox_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     SetTextColor(*graphsBox_, QColor(255, 0, 0));
     graphsBox_->setCursor(Qt::ArrowCursor);
     connect(graphsBox_, &QCheckBox::toggled, this, &OptionsWindow::graphsToggled);
 
-    gainSlider_->setAccessibleName(QStringLiteral("Gain proportionnel"));
+    gainSlider_->setAccessibleName(tr("Gain proportionnel"));
     SetAccessibleValue(*gainSlider_, DisplayText(state_.ProportionalGain));
-    paceSwitch_->setAccessibleName(QStringLiteral("Cadence des calculs"));
-    SetAccessibleValue(*paceSwitch_, QString::fromUtf8(kPaceWords[SimulationRun::kStartingPace]));
+    paceSwitch_->setAccessibleName(tr("Cadence des calculs"));
+    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[SimulationRun::kStartingPace]));
 
     // Keyboard order: reading order, top to bottom and left to right.
     QWidget* previous = modeGroup->button(kOpenLoop);
@@ -249,8 +284,8 @@ ValueLabel* OptionsWindow::AddValueBox(QWidget* parent, Parameter parameter, int
     const ValueBoxRow& row = RowOf(parameter);
     auto* box = Place(new ValueLabel(parent), row.name, left, top, width, height);
     box->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, false, true));
-    box->setAccessibleName(QString::fromUtf8(row.spokenName));
-    SetAccessibleUnit(*box, QString::fromUtf8(row.spokenUnit));
+    box->setAccessibleName(tr(row.spokenName));
+    SetAccessibleUnit(*box, tr(row.spokenUnit.source, row.spokenUnit.comment));
     connect(box, &ValueLabel::clicked, this, [this, parameter] { EnterParameter(parameter); });
     valueBoxes_[IndexOf(parameter)] = box;
     return box;
@@ -280,7 +315,7 @@ void OptionsWindow::ShowValue(ValueLabel& label, const QString& text) {
 }
 
 void OptionsWindow::ShowHysteresisWithUnit() {
-    ShowValue(ModeValue(), DisplayText(state_.Hysteresis) + QStringLiteral("\u00b0C"));
+    ShowValue(ModeValue(), DisplayText(state_.Hysteresis) + tr("°C", "unit of temperature"));
 }
 
 void OptionsWindow::ShowRunStarted() {
@@ -312,7 +347,7 @@ void OptionsWindow::EnterParameter(Parameter parameter) {
     const QString defaultText = QString::fromUtf8(row.defaultText);
     bool confirmed = false;
     QString text =
-        QInputDialog::getText(this, QString::fromUtf8(row.title), QString::fromUtf8(row.prompt),
+        QInputDialog::getText(this, tr(row.title), tr(row.prompt.source, row.prompt.comment),
                               QLineEdit::Normal, defaultText, &confirmed);
     // Cancelling or closing the box enters its default text.
     if (!confirmed) {
@@ -323,7 +358,7 @@ void OptionsWindow::EnterParameter(Parameter parameter) {
         reading = TextToReal(text.toStdString());
     } catch (const NumberOverflow&) {
         QMessageBox::critical(this, QStringLiteral("Caloriva"),
-                              QStringLiteral("Nombre trop grand : %1").arg(text));
+                              tr("Nombre trop grand : %1").arg(text));
         return;
     }
     // The whole text must be a number: "1.5x" is refused, not taken as the 15 its digits make.
@@ -340,12 +375,12 @@ void OptionsWindow::EnterParameter(Parameter parameter) {
 void OptionsWindow::ShowControlMode(int mode) {
     ShowValue(ModeValue(), DisplayText(state_.Hysteresis));
     const bool regulated = mode != kOpenLoop;
-    modeTitle_->setText(mode == kBimetal ? QStringLiteral("Hysteresis thermostat")
-                                         : QStringLiteral("Commande proportionelle"));
+    modeTitle_->setText(mode == kBimetal ? tr("Hysteresis thermostat")
+                                         : tr("Commande proportionelle"));
     modeTitle_->adjustSize();
     modeTitle_->setVisible(regulated);
     if (mode == kBimetal) {
-        ModeValue().setAccessibleName(QString::fromUtf8(RowOf(Parameter::Hysteresis).spokenName));
+        ModeValue().setAccessibleName(tr(RowOf(Parameter::Hysteresis).spokenName));
         ShowHysteresisWithUnit();
     } else if (mode == kProportional) {
         ModeValue().setAccessibleName(gainSlider_->accessibleName());
@@ -368,8 +403,7 @@ void OptionsWindow::GainChanged(int position) {
 }
 
 void OptionsWindow::PaceChanged(int position) {
-    SetAccessibleValue(*paceSwitch_,
-                       QString::fromUtf8(kPaceWords[static_cast<std::size_t>(position)]));
+    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[static_cast<std::size_t>(position)]));
     emit paceChosen(position);
 }
 

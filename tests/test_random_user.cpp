@@ -36,6 +36,7 @@
 #include "charting/point_table.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
+#include "tests/user_actions.h"
 #include "ui/instruments/seven_segment_display.h"
 #include "ui/program.h"
 
@@ -115,26 +116,6 @@ QString KeyName(int key) {
     return QKeySequence(key).toString();
 }
 
-// The three windows by the names they give themselves.
-QWidget* TopLevel(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name)) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-// The pacing timer, wherever the program keeps it.
-QTimer* FindPacingTimer() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* timer = widget->findChild<QTimer*>(QStringLiteral("Timer1"))) {
-            return timer;
-        }
-    }
-    return qApp->findChild<QTimer*>(QStringLiteral("Timer1"));
-}
-
 // Lets through only the ticks the test sends: a tick the clock delivers while an input box
 // waits would make the run depend on the machine's speed.
 class TickGate : public QObject {
@@ -203,10 +184,10 @@ class RandomUser {
     RandomUser(std::uint64_t seed, int actions)
         : seed_(seed), actions_(actions), random_(seed), answers_(Answers()) {
         PrepareApplication(*qApp);
-        main_ = TopLevel("Form1");
-        options_ = TopLevel("Form2");
-        graph_ = TopLevel("Form3");
-        timer_ = FindPacingTimer();
+        main_ = &program_.Main();
+        options_ = &program_.Options();
+        graph_ = &program_.Graph();
+        timer_ = &testing::Timer(program_);
         main_->show();
         timer_->installEventFilter(&gate_);
         answerPoll_.setInterval(0);
@@ -277,7 +258,8 @@ class RandomUser {
         for (QWidget* window : VisibleWindows()) {
             controls.push_back(window);
             for (QWidget* child : window->findChildren<QWidget*>()) {
-                if (child->isVisible() && child->objectName() != QLatin1String("VrDemoButton3")) {
+                if (child->isVisible() &&
+                    child->objectName() != QLatin1String(testing::kQuitButton)) {
                     controls.push_back(child);
                 }
             }
@@ -363,7 +345,7 @@ class RandomUser {
             QWidget* window = QApplication::activeWindow();
             target = window != nullptr && window->isVisible() ? window : main_;
         }
-        const bool quits = target->objectName() == QLatin1String("VrDemoButton3") &&
+        const bool quits = target->objectName() == QLatin1String(testing::kQuitButton) &&
                            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
         if (quits) {
             Remember(QStringLiteral("key %1 skipped on Quitter").arg(KeyName(key)));
@@ -510,7 +492,8 @@ class RandomUser {
                    "\", the starting temperature is \"" + startText_.toStdString() + "\"";
         }
         // The set-point figure, while on show, follows the set-point.
-        auto* figure = main_->findChild<SevenSegmentDisplay*>(QStringLiteral("VrNum1"));
+        auto* figure =
+            main_->findChild<SevenSegmentDisplay*>(QLatin1String(testing::kSetPointFigure));
         if (figure != nullptr && !figure->isHidden() &&
             figure->value() != RoundHalfEven(s.SetPoint)) {
             return "Form1.VrNum1 shows " + std::to_string(figure->value()) + ", the set-point is " +

@@ -136,9 +136,18 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         bitmap.MoveTo(columns[0], ValueToPixelY(top, bottom, history.Slot(1).*curve.field,
                                                 curve.bottom, curve.top));
         const PixelScale row = PixelScale::Rows(top, bottom, lineBottom, lineTop);
+        // A curve often keeps one value for many steps (the set-point, the window, the heater
+        // on or off): a value equal to the one before has its row already. Equal values map to
+        // equal rows, +0 and -0 included; a NaN equals nothing and is mapped each time.
+        double previousValue = history.Slot(1).*curve.field;
+        std::int32_t previousRow = row(previousValue);
         for (std::int32_t i = 1; i <= points; ++i) {
-            bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)],
-                          row(history.Slot(i).*curve.field));
+            const double value = history.Slot(i).*curve.field;
+            if (value != previousValue) {
+                previousValue = value;
+                previousRow = row(value);
+            }
+            bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)], previousRow);
         }
     }
 }

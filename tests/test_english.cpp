@@ -126,12 +126,7 @@ class BoxReader {
                 answer = answers_.front();
                 answers_.pop_front();
             }
-            if (answer) {
-                input->setTextValue(*answer);
-                input->accept();
-            } else {
-                input->reject();
-            }
+            testing::Answer(*input, answer);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             Look(*message, session_.texts);
             message->accept();

@@ -392,12 +392,7 @@ class RandomUser {
                          .arg(ticks)
                          .arg(answer ? QStringLiteral("\"%1\"").arg(answer->left(20))
                                      : QStringLiteral("Cancel")));
-            if (answer) {
-                input->setTextValue(*answer);
-                input->accept();
-            } else {
-                input->reject();
-            }
+            testing::Answer(*input, answer);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             Remember(QStringLiteral("  message \"%1\" acknowledged").arg(message->text().left(40)));
             message->accept();

@@ -207,6 +207,16 @@ struct BoxesSeen {
     std::vector<BoxSeen> messageBoxes;
 };
 
+// Types the answer into an open input box and presses OK, or presses Cancel for no answer.
+inline void Answer(QInputDialog& box, const std::optional<QString>& answer) {
+    if (answer) {
+        box.setTextValue(*answer);
+        box.accept();
+    } else {
+        box.reject();
+    }
+}
+
 // Answers the modal boxes the program opens, in order, while the answerer lives: each input box
 // gets the next scripted answer (a text typed and confirmed, or nullopt for Cancel), each message
 // box is acknowledged. Every box is recorded.
@@ -234,12 +244,7 @@ class ModalAnswerer {
                 answer = answers_.front();
                 answers_.pop_front();
             }
-            if (answer) {
-                input->setTextValue(*answer);
-                input->accept();
-            } else {
-                input->reject();
-            }
+            Answer(*input, answer);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             seen_.messageBoxes.push_back({message->windowTitle(), message->text(), {}});
             message->accept();

@@ -188,6 +188,16 @@ TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
 INSTANTIATE_TEST_SUITE_P(Windows, ControlAccessibilityTest, ::testing::ValuesIn(kControls),
                          testing::CaseName());
 
+TEST_F(AccessibilityTest, TheThreeWindowsAreWindows) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    for (Window window : {Window::Main, Window::Options, Window::Graph}) {
+        QWidget& shown = WindowOf(program_, window);
+        EXPECT_EQ(Accessible(shown).role(), QAccessible::Window)
+            << shown.objectName().toStdString();
+        EXPECT_EQ(Accessible(shown).text(QAccessible::Name), shown.windowTitle());
+    }
+}
+
 // A control added later without a name, or left out of the table, is caught here.
 TEST_F(AccessibilityTest, EveryFocusableControlAndEveryReadOutIsInTheTable) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());

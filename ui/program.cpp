@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "charting/canvas.h"
 #include "engine/initialization.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -33,6 +34,7 @@ Program::Program()
     // In the object tree the run, and with it Timer1, sits under the main window, where the
     // window's layout places its timer: whoever looks for the main window's controls finds it.
     run_.setParent(&main_);
+    UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();
 }

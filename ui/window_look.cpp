@@ -1,11 +1,36 @@
 #include "ui/window_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QLabel>
 
 #include "charting/number_text.h"
 
 namespace caloriva {
+namespace {
+
+// A plain widget that is a window is otherwise reported as a "filler" area.
+QAccessibleInterface* WindowAccessibleInterface(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow()) {
+        return nullptr;
+    }
+    for (const char* window :
+         {"caloriva::MainWindow", "caloriva::OptionsWindow", "caloriva::GraphWindow"}) {
+        if (className == QLatin1String(window)) {
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UseWindowRoles() {
+    // Qt keeps one entry per factory, however often it is installed.
+    QAccessible::installFactory(WindowAccessibleInterface);
+}
 
 QPalette SilverPalette() {
     return QPalette(QColor(192, 192, 192));

@@ -37,6 +37,9 @@ QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QS
 // The color of a widget's own text, whatever role its style paints the text in.
 void SetTextColor(QWidget& widget, const QColor& color);
 
+// Makes screen readers see the program's three windows as windows (frames), not as plain areas.
+void UseWindowRoles();
+
 // The display text of a number (four decimals at most, or compact scientific notation).
 QString DisplayText(double value);
 

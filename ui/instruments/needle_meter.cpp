@@ -85,6 +85,7 @@ void NeedleMeter::setRange(int minimum, int maximum) {
     }
     minimum_ = minimum;
     maximum_ = maximum;
+    ForgetDial();
     update();
     const int clamped = std::clamp(position_, minimum_, maximum_);
     if (clamped != position_) {
@@ -113,6 +114,7 @@ void NeedleMeter::setCaption(const QString& caption) {
     }
     caption_ = caption;
     setAccessibleName(caption_);
+    ForgetDial();
     update();
 }
 
@@ -122,6 +124,7 @@ void NeedleMeter::setBandPercent(int percent) {
         return;
     }
     bandPercent_ = percent;
+    ForgetDial();
     update();
 }
 
@@ -131,6 +134,7 @@ void NeedleMeter::setTickCount(int count) {
         return;
     }
     tickCount_ = count;
+    ForgetDial();
     update();
 }
 
@@ -154,16 +158,38 @@ double NeedleMeter::NeedleAngle(int position, int minimum, int maximum) {
 }
 
 void NeedleMeter::paintEvent(QPaintEvent* /*event*/) {
+    // Only the needle moves at every step: the dial under it is kept as a picture in the
+    // device's own pixels, so copying it gives exactly the pixels of painting it.
+    const QPixmap& dial = Dial();
     QPainter painter(this);
+    painter.drawPixmap(0, 0, dial);
     painter.setRenderHint(QPainter::Antialiasing);
-    FitDesignToWidget(painter, kDesignSize, size(), kFrameColor);
-    paintFrame(painter);
-    painter.save();
+    painter.setTransform(dialTransform_);
     painter.setClipRect(kFace);
-    paintBands(painter);
-    paintGraduations(painter);
     paintNeedle(painter);
-    painter.restore();
+}
+
+const QPixmap& NeedleMeter::Dial() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (dial_.isNull() || dial_.size() != pixels || dial_.devicePixelRatio() != ratio) {
+        dial_ = QPixmap(pixels);
+        dial_.setDevicePixelRatio(ratio);
+        dial_.fill(kFrameColor);
+        QPainter painter(&dial_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        FitDesignToWidget(painter, kDesignSize, size(), kFrameColor);
+        dialTransform_ = painter.transform();
+        paintFrame(painter);
+        painter.setClipRect(kFace);
+        paintBands(painter);
+        paintGraduations(painter);
+    }
+    return dial_;
+}
+
+void NeedleMeter::ForgetDial() {
+    dial_ = QPixmap();
 }
 
 void NeedleMeter::paintFrame(QPainter& painter) const {

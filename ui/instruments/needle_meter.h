@@ -2,8 +2,10 @@
 // position is the accessible description, as a whole number, and a screen reader sees a level.
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 class QPainter;
@@ -55,6 +57,9 @@ class NeedleMeter : public QWidget {
     void paintBands(QPainter& painter) const;
     void paintGraduations(QPainter& painter) const;
     void paintNeedle(QPainter& painter) const;
+    // The dial without its needle, drawn again only when the widget's look or size changes.
+    const QPixmap& Dial();
+    void ForgetDial();
 
     int minimum_ = 0;
     int maximum_ = 100;
@@ -62,6 +67,10 @@ class NeedleMeter : public QWidget {
     QString caption_;
     int bandPercent_ = 60;
     int tickCount_ = 61;
+    // In device pixels; empty until the next paint draws it.
+    QPixmap dial_;
+    // From the design's drawing space to the widget's, as the dial was drawn.
+    QTransform dialTransform_;
 };
 
 }  // namespace caloriva

@@ -22,6 +22,11 @@ void ComposeDescription(QWidget& widget) {
 }  // namespace
 
 void SetAccessibleValue(QWidget& widget, const QString& value) {
+    // Read-outs are set at every step, mostly to what they already say.
+    const QVariant current = widget.property(kValueProperty);
+    if (current.isValid() && current.toString() == value) {
+        return;
+    }
     widget.setProperty(kValueProperty, value);
     ComposeDescription(widget);
 }

@@ -127,12 +127,15 @@ void MainWindow::BuildControls() {
     display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, tr("Temps (s) :"));
     timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
+    // Numbers only: no need to look for markup in the new text at every step.
+    timeLabel_->setTextFormat(Qt::PlainText);
     timeLabel_->setAccessibleName(tr("Temps écoulé"));
     SetAccessibleUnit(*timeLabel_, tr("s", "unit of time"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColor(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, tr("Température (°C):"));
     temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
+    temperatureLabel_->setTextFormat(Qt::PlainText);
     temperatureLabel_->setAccessibleName(tr("Température exacte"));
     SetAccessibleUnit(*temperatureLabel_, tr("°C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));

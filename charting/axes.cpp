@@ -66,6 +66,20 @@ void GridPen(Canvas& bitmap, const AxisStyle& style) {
     bitmap.SetPenStyle(style.DottedGrid ? PenStyle::Dotted : PenStyle::Solid);
 }
 
+// Where the axes' lines run, in the image's own pixels: rows from kTopRow below the top to
+// kTopRow above the bottom, columns from kLeftColumn to kLeftColumn before the right edge.
+struct Span {
+    std::int32_t top;
+    std::int32_t bottom;
+    std::int32_t left;
+    std::int32_t right;
+};
+
+Span AxisSpan(const Canvas& bitmap) {
+    return {bitmap.Device(kTopRow), bitmap.Device(bitmap.LogicalHeight() - kTopRow),
+            bitmap.Device(kLeftColumn), bitmap.Device(bitmap.LogicalWidth() - kLeftColumn)};
+}
+
 }  // namespace
 
 AxisStyle DefaultAxisStyle() {
@@ -161,10 +175,7 @@ void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double st
     bitmap.SetPenStyle(PenStyle::Solid);
     // Laid out in logical pixels, drawn in the image's own.
     const std::int32_t column = bitmap.Device(x);
-    const std::int32_t top = bitmap.Device(kTopRow);
-    const std::int32_t bottom = bitmap.Device(bitmap.LogicalHeight() - kTopRow);
-    const std::int32_t left = bitmap.Device(kLeftColumn);
-    const std::int32_t right = bitmap.Device(bitmap.LogicalWidth() - kLeftColumn);
+    const auto [top, bottom, left, right] = AxisSpan(bitmap);
     if (HasGraduations(step, min, max)) {
         const std::int32_t labelColumn =
             Offset(column, Half(bitmap.TextWidth(QStringLiteral("W"))));
@@ -199,10 +210,7 @@ void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double 
     bitmap.SetFont(style.FontName, style.FontSize, style.Color);
     bitmap.SetPenStyle(PenStyle::Solid);
     const std::int32_t row = bitmap.Device(y);
-    const std::int32_t top = bitmap.Device(kTopRow);
-    const std::int32_t bottom = bitmap.Device(bitmap.LogicalHeight() - kTopRow);
-    const std::int32_t left = bitmap.Device(kLeftColumn);
-    const std::int32_t right = bitmap.Device(bitmap.LogicalWidth() - kLeftColumn);
+    const auto [top, bottom, left, right] = AxisSpan(bitmap);
     if (HasGraduations(step, min, max)) {
         const std::int32_t labelRow = Offset(row, Half(bitmap.TextHeight(QStringLiteral("1"))));
         const std::int32_t tickLength = bitmap.Device(style.TickLength);

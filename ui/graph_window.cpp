@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "charting/point_table.h"
+#include "engine/rounding.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
@@ -106,7 +107,7 @@ void GraphWindow::CopyGraph() const {
     // The picture as shown, in the screen's own pixels with its device pixel ratio; the ratio
     // also goes into the resolution other programs read, 96 dots per inch a logical pixel.
     QImage picture = image_->image();
-    const int dotsPerMeter = qRound(96 / 0.0254 * picture.devicePixelRatio());
+    const int dotsPerMeter = RoundHalfEven(96 / 0.0254L * picture.devicePixelRatio());
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
     QGuiApplication::clipboard()->setImage(picture);

@@ -371,35 +371,65 @@ void Canvas::UseFont(const QString& name, std::int32_t pixels) {
     font_ = font;
 }
 
-Canvas::Stamp Canvas::MakeStamp(const QString& text) const {
-    const Glyphs glyphs = Shape(font_->rawFont, text);
-    Stamp stamp;
-    stamp.width = RoundHalfEven(glyphs.width);
-    if (glyphs.indexes.isEmpty()) {
-        return stamp;
+// Text drawing blits each glyph on its own at its pen position, and a glyph's pixels depend only
+// on the fractional part of that position: translating by whole pixels translates the pixels. So
+// the ink of a text is the union of its glyphs' inks, each drawn once at its fraction and moved by
+// the whole part. The time axis's labels are new numbers at every step, and drawing each of them
+// whole would cost more than the rest of the graph.
+const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
+    const auto key = std::make_pair(glyph, fraction);
+    auto found = font_->glyphInks.find(key);
+    if (found != font_->glyphInks.end()) {
+        return found->second;
     }
-    // The text drawn once, white on black with room around it, as it is drawn on the graph.
-    const std::int32_t room = kInkRoom + font_->metrics.height();
-    QImage scratch(stamp.width + 2 * room, font_->metrics.height() + 2 * room,
-                   QImage::Format_RGB32);
+    // The glyph drawn white on black with room around it, as it is drawn on the graph.
+    const std::int32_t height = font_->metrics.height();
+    const std::int32_t room = kInkRoom + height;
+    const QRectF box = font_->rawFont.boundingRect(glyph);
+    QImage scratch(static_cast<std::int32_t>(std::ceil(std::max(box.right(), 0.0))) + 2 * room,
+                   height + 2 * room, QImage::Format_RGB32);
     scratch.fill(kBlack);
     QGlyphRun run;
     run.setRawFont(font_->rawFont);
-    run.setGlyphIndexes(glyphs.indexes);
-    run.setPositions(glyphs.positions);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(fraction, 0)});
     QPainter painter(&scratch);
     painter.setPen(QColor::fromRgb(kWhite));
     painter.drawGlyphRun(QPointF(room, room + font_->metrics.ascent()), run);
     painter.end();
     LeaveMmxState();
+    std::vector<QPoint> ink;
     for (std::int32_t y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (std::int32_t x = 0; x < scratch.width(); ++x) {
             if (row[x] != kBlack) {
-                stamp.ink.emplace_back(x - room, y - room);
-                stamp.inkBox |= QRect(x - room, y - room, 1, 1);
+                ink.emplace_back(x - room, y - room);
             }
         }
+    }
+    return font_->glyphInks.emplace(key, std::move(ink)).first->second;
+}
+
+Canvas::Stamp Canvas::MakeStamp(const QString& text) {
+    const Glyphs glyphs = Shape(font_->rawFont, text);
+    Stamp stamp;
+    stamp.width = RoundHalfEven(glyphs.width);
+    for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
+        const double position = glyphs.positions[i].x();
+        const double whole = std::floor(position);
+        const auto shift = static_cast<std::int32_t>(whole);
+        for (const QPoint& ink : GlyphInk(glyphs.indexes[i], position - whole)) {
+            stamp.ink.emplace_back(ink.x() + shift, ink.y());
+        }
+    }
+    if (!stamp.ink.empty()) {
+        const auto [left, right] =
+            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
+                                [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+        const auto [top, bottom] =
+            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
+                                [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+        stamp.inkBox = QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
     }
     return stamp;
 }

@@ -13,7 +13,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace caloriva {
@@ -93,6 +95,9 @@ class Canvas {
         QFontMetrics metrics{QFont()};
         QRawFont rawFont;
         QHash<QString, Stamp> stamps;
+        // The ink of one glyph drawn at a pen position whose whole part is 0, by glyph and
+        // fractional part: every text in the font is made of these.
+        std::map<std::pair<quint32, double>, std::vector<QPoint>> glyphInks;
     };
     // One of the two images pictures are drawn in turn on, with what is known of its content.
     struct Buffer {
@@ -107,7 +112,8 @@ class Canvas {
     void ResetState();
     void UseFont(const QString& name, std::int32_t pixels);
     const Stamp& StampOf(const QString& text);
-    Stamp MakeStamp(const QString& text) const;
+    Stamp MakeStamp(const QString& text);
+    const std::vector<QPoint>& GlyphInk(quint32 glyph, double fraction);
     // Records that pixels of columns left..right-1, rows top..bottom-1 may have changed.
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,

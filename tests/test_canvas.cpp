@@ -209,13 +209,17 @@ TEST(Canvas, TextSitsOnABoxOfTheBrushColorAtItsTopLeftCorner) {
 // The canvas places glyphs itself; it must measure and draw the graph's texts exactly as the
 // toolkit's own text drawing does in the same font.
 TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
-    const QStringList texts{QStringLiteral("t (s)"),  QStringLiteral(" 7E2"),
-                            QStringLiteral(" 1.5E3"), QStringLiteral("300"),
-                            QStringLiteral("-5"),     QStringLiteral("0.0251"),
-                            QStringLiteral("11"),     QStringLiteral("WAVE")};
+    const QStringList texts{QStringLiteral("t (s)"), QStringLiteral(" 7E2"),
+                            QStringLiteral(" 1.5E3"), QStringLiteral("300"), QStringLiteral("-5"),
+                            QStringLiteral("0.0251"), QStringLiteral("11"), QStringLiteral("WAVE"),
+                            // The time axis's labels: new numbers at every step.
+                            QStringLiteral("12.5"), QStringLiteral("312.25"),
+                            QStringLiteral("-287.5"), QStringLiteral("4086.125"),
+                            QStringLiteral("1E-5"), QStringLiteral("-9.87654321E+15"),
+                            QStringLiteral("1.1"), QStringLiteral("7711.7")};
     for (const char* family : {"ARIAL", "MS Sans Serif"}) {
         for (const QString& text : texts) {
-            Canvas canvas = BlackCanvas(60, 20);
+            Canvas canvas = BlackCanvas(120, 20);
             canvas.SetBrushColor(kBlack);
             canvas.SetFont(QString::fromLatin1(family), 8, kRed);
             canvas.TextOut(3, 2, text);
@@ -227,7 +231,7 @@ TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
             EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(text))
                 << text.toStdString();
             EXPECT_EQ(canvas.TextHeight(text), metrics.height());
-            QImage expected(60, 20, QImage::Format_RGB32);
+            QImage expected(120, 20, QImage::Format_RGB32);
             expected.fill(kBlack);
             QPainter painter(&expected);
             painter.setFont(font);

@@ -126,9 +126,10 @@ std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, 
 // as no intermediate double falls below the normal range, which the checks on the pixels per unit
 // rule out (an underflowing product only adds an error below 2^-1000). Whenever d lies farther
 // than 2^-45 (|P| + |first| + 1) from every half-integer, L lies on the same side of the same
-// half-integer, and is not a half itself, so both round to the integer nearest to d. Otherwise,
-// and whenever d is not finite or beyond 2^30 (where the rounding saturates), the exact 80-bit
-// expression decides.
+// half-integer, and is not a half itself, so both round to the integer nearest to d. Below 2^30,
+// |P| <= |d| + |first| + 1, so a scale checks against the wider margin 2^-45 (2^30 + 2 |first| +
+// 2), the same for all its values. Otherwise, and whenever d is not finite or beyond 2^30 (where
+// the rounding saturates), the exact 80-bit expression decides.
 PixelScale PixelScale::Rows(std::int32_t top, std::int32_t bottom, double min, double max) {
     return PixelScale(true, top, bottom, min, max);
 }
@@ -141,6 +142,7 @@ PixelScale::PixelScale(bool rows, std::int32_t first, std::int32_t last, double 
     : rows_(rows), first_(first), last_(last), min_(min), max_(max) {
     const double range = max - min;
     perUnit_ = (static_cast<double>(last) - first) / range;
+    margin_ = 0x1p-45 * (0x1p30 + 2 * std::abs(static_cast<double>(first)) + 2);
     // A normal, finite factor well away from the smallest normal double: no rounding below.
     fast_ = std::isfinite(range) && range != 0 && std::isfinite(perUnit_) &&
             std::abs(perUnit_) > std::numeric_limits<double>::min() * 0x1p60;
@@ -149,24 +151,6 @@ PixelScale::PixelScale(bool rows, std::int32_t first, std::int32_t last, double 
 std::int32_t PixelScale::Exact(double value) const {
     return rows_ ? ValueToPixelY(first_, last_, value, min_, max_)
                  : ValueToPixelX(first_, last_, value, min_, max_);
-}
-
-std::int32_t PixelScale::operator()(double value) const {
-    if (!fast_) {
-        return Exact(value);
-    }
-    const double product = (rows_ ? max_ - value : value - min_) * perUnit_;
-    const double estimate = product + first_;
-    // Also false for a NaN or an infinity.
-    if (!(std::abs(estimate) < 0x1p30)) {
-        return Exact(value);
-    }
-    const double below = std::floor(estimate);
-    const double margin = 0x1p-45 * (std::abs(product) + std::abs(static_cast<double>(first_)) + 1);
-    if (std::abs(estimate - below - 0.5) <= margin) {
-        return Exact(value);
-    }
-    return static_cast<std::int32_t>(estimate - below < 0.5 ? below : below + 1);
 }
 
 void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,

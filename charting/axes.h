@@ -3,6 +3,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 #include "charting/canvas.h"
@@ -42,7 +43,25 @@ class PixelScale {
     // The scale of ValueToPixelX(left, right, value, min, max).
     static PixelScale Columns(std::int32_t left, std::int32_t right, double min, double max);
 
-    std::int32_t operator()(double value) const;
+    // Inline: it runs once for each point of a curve.
+    std::int32_t operator()(double value) const {
+        if (fast_) {
+            const double estimate = (rows_ ? max_ - value : value - min_) * perUnit_ + first_;
+            // Also false for a NaN or an infinity.
+            if (std::abs(estimate) < 0x1p30) {
+                // Nearest to estimate is the whole part below estimate + 0.5 (an exact sum at
+                // this size), unless estimate lies within the margin of a half.
+                const double shifted = estimate + 0.5;
+                const auto truncated = static_cast<std::int32_t>(shifted);
+                const std::int32_t nearest = truncated - (truncated > shifted ? 1 : 0);
+                const double fraction = shifted - nearest;
+                if (fraction > margin_ && fraction < 1 - margin_) {
+                    return nearest;
+                }
+            }
+        }
+        return Exact(value);
+    }
 
   private:
     PixelScale(bool rows, std::int32_t first, std::int32_t last, double min, double max);
@@ -54,6 +73,7 @@ class PixelScale {
     double min_;
     double max_;
     double perUnit_;  // pixels per unit of value, in double precision
+    double margin_;   // how near a half pixel an estimate is left to the exact mapping
     bool fast_;       // the double-precision estimate may be used
 };
 

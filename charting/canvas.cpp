@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -161,28 +162,58 @@ void Canvas::ResetState() {
 }
 
 void Canvas::Forget(Buffer& buffer) {
-    buffer.tileColumns = (buffer.image.width() + kTileWidth - 1) / kTileWidth;
+    const std::int32_t tileColumns = (buffer.image.width() + kTileWidth - 1) / kTileWidth;
     const std::int32_t tileRows = (buffer.image.height() + kTileHeight - 1) / kTileHeight;
-    buffer.drawn.assign(static_cast<std::size_t>(buffer.tileColumns) * tileRows, false);
-    buffer.touched.clear();
+    buffer.tileWords = (tileColumns + 63) / 64;
+    buffer.drawn.assign(static_cast<std::size_t>(buffer.tileWords) * tileRows, 0);
+}
+
+void Canvas::MarkTiles(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
+                       std::int32_t lastRow) {
+    Buffer& buffer = buffers_[current_];
+    if (!buffer.cleared) {
+        return;
+    }
+    const std::int32_t firstWord = firstColumn / 64;
+    const std::int32_t lastWord = lastColumn / 64;
+    for (std::int32_t row = firstRow; row <= lastRow; ++row) {
+        std::uint64_t* const words = buffer.drawn.data() + std::size_t(row) * buffer.tileWords;
+        for (std::int32_t word = firstWord; word <= lastWord; ++word) {
+            const std::int32_t from = word == firstWord ? firstColumn % 64 : 0;
+            const std::int32_t to = word == lastWord ? lastColumn % 64 : 63;
+            words[word] |= (~std::uint64_t{0} >> (63 - to + from)) << from;
+        }
+    }
 }
 
 void Canvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
                        std::int64_t bottom) {
-    Buffer& buffer = buffers_[current_];
     const auto x0 = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
     const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(right, Width()));
     const auto y0 = static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
     const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(bottom, Height()));
-    if (!buffer.cleared || x0 >= x1 || y0 >= y1) {
-        return;
+    if (x0 < x1 && y0 < y1) {
+        MarkTiles(x0 / kTileWidth, (x1 - 1) / kTileWidth, y0 / kTileHeight, (y1 - 1) / kTileHeight);
     }
-    for (std::int32_t row = y0 / kTileHeight; row <= (y1 - 1) / kTileHeight; ++row) {
-        for (std::int32_t column = x0 / kTileWidth; column <= (x1 - 1) / kTileWidth; ++column) {
-            const std::int32_t tile = row * buffer.tileColumns + column;
-            if (!buffer.drawn[static_cast<std::size_t>(tile)]) {
-                buffer.drawn[static_cast<std::size_t>(tile)] = true;
-                buffer.touched.push_back(tile);
+}
+
+void Canvas::ClearDrawnTiles(Buffer& buffer) {
+    const std::int32_t tileRows =
+        buffer.tileWords == 0 ? 0
+                              : static_cast<std::int32_t>(buffer.drawn.size()) / buffer.tileWords;
+    for (std::int32_t row = 0; row < tileRows; ++row) {
+        const std::int32_t top = row * kTileHeight;
+        const std::int32_t bottom = std::min(top + kTileHeight, Height());
+        for (std::int32_t word = 0; word < buffer.tileWords; ++word) {
+            std::uint64_t& bits = buffer.drawn[std::size_t(row) * buffer.tileWords + word];
+            // Each run of drawn tiles along the row is filled at once.
+            while (bits != 0) {
+                const std::int32_t first = std::countr_zero(bits);
+                const std::int32_t count = std::countr_one(bits >> first);
+                const std::int32_t column = word * 64 + first;
+                FillRows(column * kTileWidth, top, std::min((column + count) * kTileWidth, Width()),
+                         bottom, buffer.ground);
+                bits = count + first == 64 ? 0 : bits & (~std::uint64_t{0} << (first + count));
             }
         }
     }
@@ -213,14 +244,7 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
     if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) {
         // The background of every graph: only what was drawn since the last one needs it again.
         if (buffer.cleared && buffer.ground == color) {
-            for (const std::int32_t tile : buffer.touched) {
-                const std::int32_t tileLeft = tile % buffer.tileColumns * kTileWidth;
-                const std::int32_t tileTop = tile / buffer.tileColumns * kTileHeight;
-                FillRows(tileLeft, tileTop, std::min(tileLeft + kTileWidth, x1),
-                         std::min(tileTop + kTileHeight, y1), color);
-                buffer.drawn[static_cast<std::size_t>(tile)] = false;
-            }
-            buffer.touched.clear();
+            ClearDrawnTiles(buffer);
             return;
         }
         buffer.image.fill(color);
@@ -243,42 +267,104 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     const std::int64_t y0 = penY_;
     penX_ = x;
     penY_ = y;
+    if ((x != x0 || y != y0) && !Image().isNull()) {
+        Segment(x0, y0, x, y, buffers_[current_].image.bits());
+    }
+}
+
+void Canvas::Polyline(std::span<const QPoint> points) {
+    if (points.empty()) {
+        return;
+    }
+    if (points.size() == 1 || Image().isNull()) {
+        MoveTo(points.back().x(), points.back().y());
+        return;
+    }
+    uchar* const bits = buffers_[current_].image.bits();
+    std::int64_t x0 = points.front().x();
+    std::int64_t y0 = points.front().y();
+    for (const QPoint& point : points.subspan(1)) {
+        const std::int64_t x = point.x();
+        const std::int64_t y = point.y();
+        if (x != x0 || y != y0) {
+            Segment(x0, y0, x, y, bits);
+        }
+        x0 = x;
+        y0 = y;
+    }
+    MoveTo(points.back().x(), points.back().y());
+}
+
+void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y,
+                     uchar* const bits) {
     const std::int64_t dx = x - x0;
     const std::int64_t dy = y - y0;
     const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-    if (n == 0 || Image().isNull()) {
-        return;
-    }
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t width = penWidth_;
-    const std::int64_t widthX = xMajor ? 1 : width;
-    const std::int64_t widthY = xMajor ? width : 1;
     const QRgb color = penColor_ | kOpaque;
-    QImage& image = buffers_[current_].image;
-    // Most segments of a curve of a thousand points across a few hundred columns are one pixel
-    // long: that pixel is the start.
-    if (n == 1 && width == 1) {
-        if (x0 >= 0 && x0 < Width() && y0 >= 0 && y0 < Height()) {
-            MarkDrawn(x0, y0, x0 + 1, y0 + 1);
-            reinterpret_cast<QRgb*>(image.bits() + y0 * image.bytesPerLine())[x0] = color;
-        }
-        return;
-    }
-    MarkDrawn(std::min<std::int64_t>(x0, x), std::min<std::int64_t>(y0, y),
-              std::max<std::int64_t>(x0, x) + widthX, std::max<std::int64_t>(y0, y) + widthY);
+    const std::int64_t stride = buffers_[current_].image.bytesPerLine();
+    const std::int64_t pixelSize = sizeof(QRgb);
 
     // Pixel i (0 <= i < n) sits at i along the major axis and at round(i × minor / n), a half
-    // away from the start, along the minor one. Only the pixels whose major coordinate lies on
-    // the image are visited, so a line reaching far off the image costs no more than one across.
-    const std::int64_t majorStart = xMajor ? x0 : y0;
+    // away from the start, along the minor one: minor offset = (2 i minorLength + n) div 2n,
+    // carried along with its remainder.
     const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t minorStart = xMajor ? y0 : x0;
     const std::int64_t minorDelta = xMajor ? dy : dx;
     const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
     const std::int64_t minorLength = std::abs(minorDelta);
+    const std::int64_t denominator = 2 * n;
+    const std::int64_t minorStep = 2 * minorLength;
+    const std::int64_t majorBytes = majorSign * (xMajor ? pixelSize : stride);
+    const std::int64_t minorBytes = minorSign * (xMajor ? stride : pixelSize);
+
+    // The curves' case: a thin solid line with both ends on the image, walked without a check
+    // per pixel.
+    if (width == 1 && penStyle_ == PenStyle::Solid && x0 >= 0 && x0 < Width() && y0 >= 0 &&
+        y0 < Height() && x >= 0 && x < Width() && y >= 0 && y < Height()) {
+        MarkTiles(static_cast<std::int32_t>(std::min(x0, x)) / kTileWidth,
+                  static_cast<std::int32_t>(std::max(x0, x)) / kTileWidth,
+                  static_cast<std::int32_t>(std::min(y0, y)) / kTileHeight,
+                  static_cast<std::int32_t>(std::max(y0, y)) / kTileHeight);
+        uchar* pixel = bits + y0 * stride + x0 * pixelSize;
+        if (minorLength <= 1) {
+            // Most segments of a curve: one straight run, or two with the step across at half
+            // way, where the minor offset (2 i + n) div 2n becomes 1.
+            const std::int64_t across = minorLength == 0 ? n : (n + 1) / 2;
+            std::int64_t i = 0;
+            for (; i < across; ++i, pixel += majorBytes) {
+                *reinterpret_cast<QRgb*>(pixel) = color;
+            }
+            pixel += minorBytes;
+            for (; i < n; ++i, pixel += majorBytes) {
+                *reinterpret_cast<QRgb*>(pixel) = color;
+            }
+            return;
+        }
+        std::int64_t remainder = n;
+        for (std::int64_t i = 0; i < n; ++i) {
+            *reinterpret_cast<QRgb*>(pixel) = color;
+            remainder += minorStep;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                pixel += minorBytes;
+            }
+            pixel += majorBytes;
+        }
+        return;
+    }
+
+    const std::int64_t widthX = xMajor ? 1 : width;
+    const std::int64_t widthY = xMajor ? width : 1;
+    MarkDrawn(std::min<std::int64_t>(x0, x), std::min<std::int64_t>(y0, y),
+              std::max<std::int64_t>(x0, x) + widthX, std::max<std::int64_t>(y0, y) + widthY);
+
+    // Only the pixels whose major coordinate lies on the image are visited, so a line reaching
+    // far off the image costs no more than one across.
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
     const std::int64_t majorExtent = xMajor ? Width() : Height();
     const std::int64_t minorExtent = xMajor ? Height() : Width();
-
     std::int64_t first = 0;
     std::int64_t last = n - 1;
     if (majorSign > 0) {
@@ -292,9 +378,8 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
         return;
     }
 
-    // minor offset = (2 i minorLength + n) div 2n, carried along with its remainder. Only a
-    // line starting off the image needs the wide division to find its first visible pixel.
-    const std::int64_t denominator = 2 * n;
+    // Only a line starting off the image needs the wide division to find its first visible
+    // pixel.
     std::int64_t offset = 0;
     std::int64_t remainder = n;
     if (first > 0) {
@@ -306,30 +391,18 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     // Walk the visible stretch by byte offsets: one step along the major axis per pixel, one
     // along the minor axis whenever the carried remainder overflows. An address is formed only
     // for a pixel on the image.
-    const std::int64_t stride = image.bytesPerLine();
-    const std::int64_t pixelSize = sizeof(QRgb);
-    const std::int64_t majorBytes = majorSign * (xMajor ? pixelSize : stride);
-    const std::int64_t minorBytes = minorSign * (xMajor ? stride : pixelSize);
     const std::int64_t thickBytes = xMajor ? stride : pixelSize;
     const std::int64_t startMajor = majorStart + majorSign * first;
     std::int64_t minor = minorStart + minorSign * offset;
     std::int64_t position =
         xMajor ? minor * stride + startMajor * pixelSize : startMajor * stride + minor * pixelSize;
-    uchar* const bits = image.bits();
     const std::int64_t skipMask = penStyle_ == PenStyle::Solid ? 0 : 1;  // dotted: odd pixels
-    const std::int64_t minorStep = 2 * minorLength;
     for (std::int64_t i = first; i <= last; ++i) {
         if ((i & skipMask) == 0) {
-            if (width == 1) {
-                if (minor >= 0 && minor < minorExtent) {
-                    *reinterpret_cast<QRgb*>(bits + position) = color;
-                }
-            } else {
-                // The widened line: the same pixel again further along the minor axis.
-                for (std::int64_t k = 0; k < width; ++k) {
-                    if (minor + k >= 0 && minor + k < minorExtent) {
-                        *reinterpret_cast<QRgb*>(bits + position + k * thickBytes) = color;
-                    }
+            // The widened line: the same pixel again further along the minor axis.
+            for (std::int64_t k = 0; k < width; ++k) {
+                if (minor + k >= 0 && minor + k < minorExtent) {
+                    *reinterpret_cast<QRgb*>(bits + position + k * thickBytes) = color;
                 }
             }
         }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,8 @@ class Canvas {
     // Paints from the current point up to, but not including, (x, y), which becomes the current
     // point: consecutive line-tos then paint every joint exactly once.
     void LineTo(std::int32_t x, std::int32_t y);
+    // MoveTo the first point, then LineTo each of the others in turn: a curve of many points.
+    void Polyline(std::span<const QPoint> points);
 
     // The font's size is given in points at the logical resolution.
     void SetFont(const QString& name, std::int32_t points, QRgb color);
@@ -104,9 +107,10 @@ class Canvas {
         QImage image;
         bool cleared = false;  // all of it is the ground color, but for the drawn tiles
         QRgb ground = 0;
-        std::int32_t tileColumns = 0;
-        std::vector<bool> drawn;            // by tile, row by row
-        std::vector<std::int32_t> touched;  // the drawn tiles' indexes, in the order marked
+        // One bit per tile, set when it may have been drawn on: each row of tiles takes
+        // tileWords words.
+        std::int32_t tileWords = 0;
+        std::vector<std::uint64_t> drawn;
     };
 
     void ResetState();
@@ -116,6 +120,14 @@ class Canvas {
     const std::vector<QPoint>& GlyphInk(quint32 glyph, double fraction);
     // Records that pixels of columns left..right-1, rows top..bottom-1 may have changed.
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    // The same for the tiles of columns firstColumn..lastColumn, rows firstRow..lastRow.
+    void MarkTiles(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
+                   std::int32_t lastRow);
+    // Paints the line from (x0, y0) up to, but not including, (x1, y1) into the current image,
+    // whose pixels start at bits.
+    void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, uchar* bits);
+    // Brings back the ground color on every tile drawn on since the buffer was last cleared.
+    void ClearDrawnTiles(Buffer& buffer);
     void FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                   QRgb color);
     void Forget(Buffer& buffer);

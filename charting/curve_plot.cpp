@@ -3,10 +3,12 @@
 // filling window grows from the left.
 #include "charting/curve_plot.h"
 
+#include <QPoint>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 #include "engine/rounding.h"
 
@@ -133,8 +135,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         const bool onGauge = curve.field == &Sample::SetPoint;
         const double lineBottom = onGauge ? gaugeMinimum : curve.bottom;
         const double lineTop = onGauge ? gaugeMaximum : curve.top;
-        bitmap.MoveTo(columns[0], ValueToPixelY(top, bottom, history.Slot(1).*curve.field,
-                                                curve.bottom, curve.top));
+        std::array<QPoint, SampleHistory::kSlotCount + 1> line;
+        line[0] = QPoint(columns[0], ValueToPixelY(top, bottom, history.Slot(1).*curve.field,
+                                                   curve.bottom, curve.top));
         const PixelScale row = PixelScale::Rows(top, bottom, lineBottom, lineTop);
         // A curve often keeps one value for many steps (the set-point, the window, the heater
         // on or off): a value equal to the one before has its row already. Equal values map to
@@ -147,8 +150,10 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
                 previousValue = value;
                 previousRow = row(value);
             }
-            bitmap.LineTo(columns[static_cast<std::size_t>(i - 1)], previousRow);
+            line[static_cast<std::size_t>(i)] =
+                QPoint(columns[static_cast<std::size_t>(i - 1)], previousRow);
         }
+        bitmap.Polyline(std::span(line.data(), static_cast<std::size_t>(points) + 1));
     }
 }
 

@@ -93,6 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SteepReversedUpLeft", 14, 35, 10, 1}, LineCase{"SingleStep", 20, 20, 21, 21}),
     caloriva::testing::CaseName());
 
+// A line whose ends both lie on the image is walked without clipping; the same line with its end
+// just off the image is walked with it. Both must paint the same pixels, ties included.
+TEST(Canvas, LinesPaintTheSamePixelsWhetherTheirEndLiesOnTheImageOrNot) {
+    constexpr int kSize = 17;
+    constexpr int kStart = 8;
+    for (int dx = -kStart; dx <= kStart; ++dx) {
+        for (int dy = -kStart; dy <= kStart; ++dy) {
+            if (dx <= 0 && dy <= 0) {
+                continue;  // only an end to the right or below can be put off a smaller image
+            }
+            Canvas whole = BlackCanvas(kSize, kSize);
+            const int width = dx > 0 ? kStart + dx : kSize;
+            const int height = dx > 0 ? kSize : kStart + dy;
+            Canvas cut = BlackCanvas(width, height);
+            for (Canvas* canvas : {&whole, &cut}) {
+                canvas->SetPenColor(kRed);
+                canvas->MoveTo(kStart, kStart);
+                canvas->LineTo(kStart + dx, kStart + dy);
+            }
+            EXPECT_EQ(whole.Image().copy(0, 0, width, height), cut.Image())
+                << "to " << dx << "," << dy;
+        }
+    }
+}
+
 TEST(Canvas, LineToItsOwnStartPaintsNothing) {
     Canvas canvas = BlackCanvas(10, 10);
     canvas.SetPenColor(kRed);

@@ -3,10 +3,12 @@
 #include "charting/axes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "charting/number_text.h"
+#include "charting/processor_state.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -151,6 +153,63 @@ PixelScale::PixelScale(bool rows, std::int32_t first, std::int32_t last, double 
 std::int32_t PixelScale::Exact(double value) const {
     return rows_ ? ValueToPixelY(first_, last_, value, min_, max_)
                  : ValueToPixelX(first_, last_, value, min_, max_);
+}
+
+std::int32_t PixelScale::operator()(double value) const {
+    std::int32_t pixel = 0;
+    Map(std::span(&value, 1), std::span(&pixel, 1));
+    return pixel;
+}
+
+// Without a branch, so that the compiler works on several values at once: the pixel nearest to
+// each estimate, and whether the exact mapping has to decide instead. The nearest integer is the
+// whole part below estimate + 0.5, an exact sum at this size.
+template <bool Rows>
+void PixelScale::Estimate(const double* values, std::int32_t* pixels, std::int32_t* exact,
+                          std::size_t count) const {
+    const double max = max_;
+    const double min = min_;
+    const double perUnit = perUnit_;
+    const double first = first_;
+    const double margin = margin_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double estimate = (Rows ? max - values[i] : values[i] - min) * perUnit + first;
+        // Also false for a NaN or an infinity.
+        const bool inRange = std::abs(estimate) < 0x1p30;
+        const double shifted = inRange ? estimate + 0.5 : 0.0;
+        const auto truncated = static_cast<std::int32_t>(shifted);
+        const std::int32_t nearest = truncated - (truncated > shifted ? 1 : 0);
+        const double fraction = shifted - nearest;
+        pixels[i] = nearest;
+        exact[i] = inRange && fraction > margin && fraction < 1 - margin ? 0 : 1;
+    }
+}
+
+void PixelScale::Map(std::span<const double> values, std::span<std::int32_t> pixels) const {
+    if (!fast_) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            pixels[i] = Exact(values[i]);
+        }
+        return;
+    }
+    // The texts drawn just before leave the processor in a state that makes this arithmetic
+    // several times slower.
+    ClearProcessorState();
+    constexpr std::size_t kBatch = 256;
+    std::array<std::int32_t, kBatch> exact;
+    for (std::size_t start = 0; start < values.size(); start += kBatch) {
+        const std::size_t count = std::min(kBatch, values.size() - start);
+        if (rows_) {
+            Estimate<true>(&values[start], &pixels[start], exact.data(), count);
+        } else {
+            Estimate<false>(&values[start], &pixels[start], exact.data(), count);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (exact[i] != 0) {
+                pixels[start + i] = Exact(values[start + i]);
+            }
+        }
+    }
 }
 
 void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,

@@ -3,8 +3,8 @@
 
 #include <QRgb>
 #include <QString>
-#include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "charting/canvas.h"
 
@@ -43,29 +43,16 @@ class PixelScale {
     // The scale of ValueToPixelX(left, right, value, min, max).
     static PixelScale Columns(std::int32_t left, std::int32_t right, double min, double max);
 
-    // Inline: it runs once for each point of a curve.
-    std::int32_t operator()(double value) const {
-        if (fast_) {
-            const double estimate = (rows_ ? max_ - value : value - min_) * perUnit_ + first_;
-            // Also false for a NaN or an infinity.
-            if (std::abs(estimate) < 0x1p30) {
-                // Nearest to estimate is the whole part below estimate + 0.5 (an exact sum at
-                // this size), unless estimate lies within the margin of a half.
-                const double shifted = estimate + 0.5;
-                const auto truncated = static_cast<std::int32_t>(shifted);
-                const std::int32_t nearest = truncated - (truncated > shifted ? 1 : 0);
-                const double fraction = shifted - nearest;
-                if (fraction > margin_ && fraction < 1 - margin_) {
-                    return nearest;
-                }
-            }
-        }
-        return Exact(value);
-    }
+    std::int32_t operator()(double value) const;
+    // The pixels of many values at once, as operator() gives them: pixels[i] for values[i].
+    void Map(std::span<const double> values, std::span<std::int32_t> pixels) const;
 
   private:
     PixelScale(bool rows, std::int32_t first, std::int32_t last, double min, double max);
     std::int32_t Exact(double value) const;
+    template <bool Rows>
+    void Estimate(const double* values, std::int32_t* pixels, std::int32_t* exact,
+                  std::size_t count) const;
 
     bool rows_;
     std::int32_t first_;

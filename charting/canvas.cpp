@@ -19,10 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <mmintrin.h>
-#endif
-
+#include "charting/processor_state.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -53,14 +50,6 @@ const QString& DefaultFontName() {
     return name;
 }
 constexpr std::int32_t kDefaultFontPoints = 8;
-
-// The toolkit's glyph blitting leaves the MMX state set; every 80-bit computation after it (all
-// the value-to-pixel mappings) would then run several times slower until cleared.
-void LeaveMmxState() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_empty();
-#endif
-}
 
 // Glyphs of a text in a font, placed along its baseline from 0. The labels are short runs of
 // Latin characters: their glyphs and kerned advances come straight from the font, without the
@@ -162,6 +151,7 @@ void Canvas::ResetState() {
 }
 
 void Canvas::Forget(Buffer& buffer) {
+    lastMarked_ = TileBox();
     const std::int32_t tileColumns = (buffer.image.width() + kTileWidth - 1) / kTileWidth;
     const std::int32_t tileRows = (buffer.image.height() + kTileHeight - 1) / kTileHeight;
     buffer.tileWords = (tileColumns + 63) / 64;
@@ -198,6 +188,7 @@ void Canvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
 }
 
 void Canvas::ClearDrawnTiles(Buffer& buffer) {
+    lastMarked_ = TileBox();
     const std::int32_t tileRows =
         buffer.tileWords == 0 ? 0
                               : static_cast<std::int32_t>(buffer.drawn.size()) / buffer.tileWords;
@@ -268,7 +259,8 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     penX_ = x;
     penY_ = y;
     if ((x != x0 || y != y0) && !Image().isNull()) {
-        Segment(x0, y0, x, y, buffers_[current_].image.bits());
+        QImage& image = buffers_[current_].image;
+        Segment(x0, y0, x, y, image.bits(), image.bytesPerLine());
     }
 }
 
@@ -280,14 +272,16 @@ void Canvas::Polyline(std::span<const QPoint> points) {
         MoveTo(points.back().x(), points.back().y());
         return;
     }
-    uchar* const bits = buffers_[current_].image.bits();
+    QImage& image = buffers_[current_].image;
+    uchar* const bits = image.bits();
+    const std::int64_t stride = image.bytesPerLine();
     std::int64_t x0 = points.front().x();
     std::int64_t y0 = points.front().y();
     for (const QPoint& point : points.subspan(1)) {
         const std::int64_t x = point.x();
         const std::int64_t y = point.y();
         if (x != x0 || y != y0) {
-            Segment(x0, y0, x, y, bits);
+            Segment(x0, y0, x, y, bits, stride);
         }
         x0 = x;
         y0 = y;
@@ -296,14 +290,13 @@ void Canvas::Polyline(std::span<const QPoint> points) {
 }
 
 void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y,
-                     uchar* const bits) {
+                     uchar* const bits, const std::int64_t stride) {
     const std::int64_t dx = x - x0;
     const std::int64_t dy = y - y0;
     const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t width = penWidth_;
     const QRgb color = penColor_ | kOpaque;
-    const std::int64_t stride = buffers_[current_].image.bytesPerLine();
     const std::int64_t pixelSize = sizeof(QRgb);
 
     // Pixel i (0 <= i < n) sits at i along the major axis and at round(i × minor / n), a half
@@ -322,10 +315,16 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
     // per pixel.
     if (width == 1 && penStyle_ == PenStyle::Solid && x0 >= 0 && x0 < Width() && y0 >= 0 &&
         y0 < Height() && x >= 0 && x < Width() && y >= 0 && y < Height()) {
-        MarkTiles(static_cast<std::int32_t>(std::min(x0, x)) / kTileWidth,
-                  static_cast<std::int32_t>(std::max(x0, x)) / kTileWidth,
-                  static_cast<std::int32_t>(std::min(y0, y)) / kTileHeight,
-                  static_cast<std::int32_t>(std::max(y0, y)) / kTileHeight);
+        const TileBox tiles{static_cast<std::int32_t>(std::min(x0, x)) / kTileWidth,
+                            static_cast<std::int32_t>(std::max(x0, x)) / kTileWidth,
+                            static_cast<std::int32_t>(std::min(y0, y)) / kTileHeight,
+                            static_cast<std::int32_t>(std::max(y0, y)) / kTileHeight};
+        if (tiles.firstColumn < lastMarked_.firstColumn ||
+            tiles.lastColumn > lastMarked_.lastColumn || tiles.firstRow < lastMarked_.firstRow ||
+            tiles.lastRow > lastMarked_.lastRow) {
+            MarkTiles(tiles.firstColumn, tiles.lastColumn, tiles.firstRow, tiles.lastRow);
+            lastMarked_ = tiles;
+        }
         uchar* pixel = bits + y0 * stride + x0 * pixelSize;
         if (minorLength <= 1) {
             // Most segments of a curve: one straight run, or two with the step across at half
@@ -470,7 +469,7 @@ const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
     painter.setPen(QColor::fromRgb(kWhite));
     painter.drawGlyphRun(QPointF(room, room + font_->metrics.ascent()), run);
     painter.end();
-    LeaveMmxState();
+    ClearProcessorState();
     std::vector<QPoint> ink;
     for (std::int32_t y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));

@@ -125,14 +125,25 @@ class Canvas {
                    std::int32_t lastRow);
     // Paints the line from (x0, y0) up to, but not including, (x1, y1) into the current image,
     // whose pixels start at bits.
-    void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, uchar* bits);
+    void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, uchar* bits,
+                 std::int64_t stride);
     // Brings back the ground color on every tile drawn on since the buffer was last cleared.
     void ClearDrawnTiles(Buffer& buffer);
     void FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                   QRgb color);
     void Forget(Buffer& buffer);
 
+    // The tiles a curve's last segment was marked on, inclusive: the next few segments of a
+    // curve mostly lie within them and need no marking of their own.
+    struct TileBox {
+        std::int32_t firstColumn = 0;
+        std::int32_t lastColumn = -1;
+        std::int32_t firstRow = 0;
+        std::int32_t lastRow = -1;
+    };
+
     std::array<Buffer, 2> buffers_;
+    TileBox lastMarked_;
     std::size_t current_ = 0;
     std::int32_t width_ = 0;  // the current image's, kept at hand for the drawing loops
     std::int32_t height_ = 0;

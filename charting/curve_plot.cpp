@@ -111,13 +111,17 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     const std::int32_t points =
         state.SampleCount > 1 && timeScale ? std::min(state.SampleCount, slotCount) : 0;
     // Every curve shares the columns of the slots: map each time once.
+    std::array<double, SampleHistory::kSlotCount> values{};
     std::array<std::int32_t, SampleHistory::kSlotCount> columns{};
+    std::array<std::int32_t, SampleHistory::kSlotCount> rows{};
+    const auto pointCount = static_cast<std::size_t>(points);
     if (points > 0 &&
         (choices.Temperature || choices.Power || choices.SetPoint || choices.Perturbation)) {
-        const PixelScale column = PixelScale::Columns(left, right, firstTime, lastTime);
         for (std::int32_t i = 1; i <= points; ++i) {
-            columns[static_cast<std::size_t>(i - 1)] = column(history.Slot(i).Time);
+            values[static_cast<std::size_t>(i - 1)] = history.Slot(i).Time;
         }
+        PixelScale::Columns(left, right, firstTime, lastTime)
+            .Map(std::span(values.data(), pointCount), std::span(columns.data(), pointCount));
     }
     for (const Curve& curve : curves) {
         if (!curve.chosen) {
@@ -138,20 +142,13 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         std::array<QPoint, SampleHistory::kSlotCount + 1> line;
         line[0] = QPoint(columns[0], ValueToPixelY(top, bottom, history.Slot(1).*curve.field,
                                                    curve.bottom, curve.top));
-        const PixelScale row = PixelScale::Rows(top, bottom, lineBottom, lineTop);
-        // A curve often keeps one value for many steps (the set-point, the window, the heater
-        // on or off): a value equal to the one before has its row already. Equal values map to
-        // equal rows, +0 and -0 included; a NaN equals nothing and is mapped each time.
-        double previousValue = history.Slot(1).*curve.field;
-        std::int32_t previousRow = row(previousValue);
         for (std::int32_t i = 1; i <= points; ++i) {
-            const double value = history.Slot(i).*curve.field;
-            if (value != previousValue) {
-                previousValue = value;
-                previousRow = row(value);
-            }
-            line[static_cast<std::size_t>(i)] =
-                QPoint(columns[static_cast<std::size_t>(i - 1)], previousRow);
+            values[static_cast<std::size_t>(i - 1)] = history.Slot(i).*curve.field;
+        }
+        PixelScale::Rows(top, bottom, lineBottom, lineTop)
+            .Map(std::span(values.data(), pointCount), std::span(rows.data(), pointCount));
+        for (std::size_t i = 0; i < pointCount; ++i) {
+            line[i + 1] = QPoint(columns[i], rows[i]);
         }
         bitmap.Polyline(std::span(line.data(), static_cast<std::size_t>(points) + 1));
     }

@@ -81,14 +81,18 @@ void BM_Tick(benchmark::State& bench) {
     auto& image = Control<caloriva::GraphImage>(program.Graph(), "Image");
     const PaintCounter graphPaints(image);
     const PaintCounter mainPaints(program.Main());
-    // The step count stops at the history's length: the clock tells the steps made.
-    const caloriva::SimulationState& state = program.State();
-    const double startTime = state.ElapsedTime;
-
     // Each iteration runs the event loop until a tick has been handled; the repaints it asked
     // for are posted before the loop is told to stop, so they belong to the tick.
     QEventLoop loop;
     QObject::connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // The first ticks at a new size take longer than the pace (the pictures are allocated, the
+    // fonts loaded), so the next one falls due before the loop stops: they are not timed.
+    for (int tick = 0; tick < 3; ++tick) {
+        loop.exec();
+    }
+    // The step count stops at the history's length: the clock tells the steps made.
+    const caloriva::SimulationState& state = program.State();
+    const double startTime = state.ElapsedTime;
     for (auto _ : bench) {
         const double start = ProcessorSeconds();
         loop.exec();

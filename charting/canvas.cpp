@@ -454,6 +454,11 @@ const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
     if (found != font_->glyphInks.end()) {
         return found->second;
     }
+    // Pen fractions are multiples of the font's 1/64 pixel, so a font's glyphs come at a few
+    // dozen places each; a font that placed them anywhere would still not fill the memory.
+    if (font_->glyphInks.size() >= 4096) {
+        font_->glyphInks.clear();
+    }
     // The glyph drawn white on black with room around it, as it is drawn on the graph.
     const std::int32_t height = font_->metrics.height();
     const std::int32_t room = kInkRoom + height;

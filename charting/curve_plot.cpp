@@ -150,7 +150,7 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         for (std::size_t i = 0; i < pointCount; ++i) {
             line[i + 1] = QPoint(columns[i], rows[i]);
         }
-        bitmap.Polyline(std::span(line.data(), static_cast<std::size_t>(points) + 1));
+        bitmap.Polyline(std::span(line.data(), pointCount + 1));
     }
 }
 

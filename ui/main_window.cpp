@@ -18,6 +18,7 @@
 #include "ui/instruments/shaded_panel.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/instruments/track_bar.h"
+#include "ui/read_out_label.h"
 #include "ui/window_look.h"
 
 namespace caloriva {
@@ -31,6 +32,15 @@ constexpr int kSetPointHighest = 30;
 HoverButton* DemoButton(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, int height) {
     return Place(new HoverButton(caption, parent), name, left, top, width, height);
+}
+
+// A number read-out with its top-left corner at (left, top), empty until the first refresh.
+ReadOutLabel* ReadOut(QWidget* parent, const char* name, int left, int top) {
+    auto* label = new ReadOutLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
 }
 
 }  // namespace
@@ -126,16 +136,13 @@ void MainWindow::BuildControls() {
     display->setFaceColor(QColor(133, 152, 124));
     display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, tr("Temps (s) :"));
-    timeLabel_ = AutoLabel(display, "Label5", 24, 32, QString());
-    // Numbers only: no need to look for markup in the new text at every step.
-    timeLabel_->setTextFormat(Qt::PlainText);
+    timeLabel_ = ReadOut(display, "Label5", 24, 32);
     timeLabel_->setAccessibleName(tr("Temps écoulé"));
     SetAccessibleUnit(*timeLabel_, tr("s", "unit of time"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColor(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, tr("Température (°C):"));
-    temperatureLabel_ = AutoLabel(display, "Label6", 24, 72, QString());
-    temperatureLabel_->setTextFormat(Qt::PlainText);
+    temperatureLabel_ = ReadOut(display, "Label6", 24, 72);
     temperatureLabel_->setAccessibleName(tr("Température exacte"));
     SetAccessibleUnit(*temperatureLabel_, tr("°C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
@@ -201,7 +208,7 @@ void MainWindow::ShowInteriorTemperature() {
     ShowValue(*temperatureLabel_, state_.InteriorTemperature);
 }
 
-void MainWindow::ShowValue(QLabel& label, double value) {
+void MainWindow::ShowValue(ReadOutLabel& label, double value) {
     const QString text = DisplayText(value);
     if (text == label.text()) {
         return;

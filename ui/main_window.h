@@ -16,6 +16,7 @@ class Lamp;
 class NeedleMeter;
 class PictureSwitcher;
 class PowerButton;
+class ReadOutLabel;
 class SevenSegmentDisplay;
 class ThermometerGauge;
 class TrackBar;
@@ -59,7 +60,7 @@ class MainWindow : public QWidget {
   private:
     void BuildControls();
     // A value label's text, its size and what a screen reader says of it.
-    void ShowValue(QLabel& label, double value);
+    void ShowValue(ReadOutLabel& label, double value);
     void ShowElapsedTime();
     void ShowGaugeReading();
     void ShowPowerPercentage();
@@ -79,8 +80,8 @@ class MainWindow : public QWidget {
     NeedleMeter* meter_ = nullptr;
     PictureSwitcher* windowPicture_ = nullptr;
     PowerButton* powerButton_ = nullptr;
-    QLabel* timeLabel_ = nullptr;
-    QLabel* temperatureLabel_ = nullptr;
+    ReadOutLabel* timeLabel_ = nullptr;
+    ReadOutLabel* temperatureLabel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     TrackBar* trackBar_ = nullptr;
 };

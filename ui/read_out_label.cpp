@@ -1,0 +1,39 @@
+#include "ui/read_out_label.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace caloriva {
+
+ReadOutLabel::ReadOutLabel(QWidget* parent) : QLabel(parent) {
+    // Numbers only: no need to look for markup in the new text at every step.
+    setTextFormat(Qt::PlainText);
+}
+
+bool ReadOutLabel::IsPlainLine() const {
+    // A frame brings an indent, a minimum width a wider layout, a break a second line.
+    return textFormat() == Qt::PlainText && !wordWrap() && margin() == 0 && indent() <= 0 &&
+           frameWidth() == 0 && minimumWidth() == 0 && !text().isEmpty() &&
+           !text().contains(QLatin1Char('\n')) && !text().contains(QLatin1Char('\t'));
+}
+
+QSize ReadOutLabel::sizeHint() const {
+    if (!IsPlainLine()) {
+        return QLabel::sizeHint();
+    }
+    // A one-line layout is as wide as the text's advance and as high as the font's ascent and
+    // descent, each rounded up to whole pixels, as the label's own layout rounds its box.
+    const QFontMetricsF metrics(font());
+    const QSize line(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
+                     static_cast<int>(std::ceil(metrics.height())));
+    const QMargins margins = contentsMargins();
+    return (line + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+        .expandedTo(minimumSize());
+}
+
+QSize ReadOutLabel::minimumSizeHint() const {
+    // One line that cannot wrap has no smaller size.
+    return IsPlainLine() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+}  // namespace caloriva

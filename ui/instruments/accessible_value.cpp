@@ -11,24 +11,23 @@ namespace {
 constexpr const char* kValueProperty = "calorivaAccessibleValue";
 constexpr const char* kUnitProperty = "calorivaAccessibleUnit";
 
-void ComposeDescription(QWidget& widget) {
+QString Described(const QString& value, const QString& unit) {
     // The blank some display texts keep for a sign is not spoken.
-    const QString value = widget.property(kValueProperty).toString().trimmed();
-    const QString unit = widget.property(kUnitProperty).toString();
-    widget.setAccessibleDescription(
-        unit.isEmpty() || value.isEmpty() ? value : value + QLatin1Char(' ') + unit);
+    const QString spoken = value.trimmed();
+    return unit.isEmpty() || spoken.isEmpty() ? spoken : spoken + QLatin1Char(' ') + unit;
 }
 
 }  // namespace
 
 void SetAccessibleValue(QWidget& widget, const QString& value) {
-    // Read-outs are set at every step, mostly to what they already say.
-    const QVariant current = widget.property(kValueProperty);
-    if (current.isValid() && current.toString() == value) {
+    // Read-outs are set at every step: a property is looked up by name among all the widget's
+    // own, so the unit is the only one read, and the words are compared rather than the values.
+    const QString description = Described(value, widget.property(kUnitProperty).toString());
+    if (description == widget.accessibleDescription()) {
         return;
     }
     widget.setProperty(kValueProperty, value);
-    ComposeDescription(widget);
+    widget.setAccessibleDescription(description);
 }
 
 void SetAccessibleValue(QWidget& widget, int value) {
@@ -41,7 +40,7 @@ void SetAccessibleValue(QWidget& widget, double value) {
 
 void SetAccessibleUnit(QWidget& widget, const QString& unit) {
     widget.setProperty(kUnitProperty, unit);
-    ComposeDescription(widget);
+    widget.setAccessibleDescription(Described(widget.property(kValueProperty).toString(), unit));
 }
 
 void SetAccessibleOnOff(QWidget& widget, bool on) {

@@ -62,6 +62,25 @@ TEST_F(ShadedPanelTest, ShadowAlongTheTopAndLeftFaceEverywhereElse) {
     EXPECT_GT(dark, 3) << "the first label's text";
 }
 
+// What a step does to the panel: one area is painted again over the last picture. Whether the
+// area lies on the face or across an edge, the picture is the one a whole paint gives.
+TEST_F(ShadedPanelTest, APartialRepaintGivesThePixelsOfAWholePaint) {
+    panel_.resize(169, 121);
+    const QImage whole = panel_.grab().toImage();
+    for (const QRect& area : {time_->geometry(), QRect(0, 40, 12, 12), QRect(150, 100, 19, 21),
+                              QRect(2, 2, 165, 117)}) {
+        QImage repainted(whole.size(), whole.format());
+        repainted.fill(Qt::black);
+        panel_.render(&repainted, area.topLeft(), QRegion(area));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_EQ(repainted.pixel(x, y), whole.pixel(x, y))
+                    << "at " << x << ", " << y << " in an area at " << area.x() << ", " << area.y();
+            }
+        }
+    }
+}
+
 TEST_F(ShadedPanelTest, ColorsAndShadowWidthCanBeChanged) {
     panel_.setFaceColor(QColor(255, 255, 255));
     panel_.setShadowColors(QColor(0, 0, 0), QColor(0, 0, 255));

@@ -1,5 +1,6 @@
 #include "ui/instruments/shaded_panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -54,12 +55,18 @@ QSize ShadedPanel::sizeHint() const {
     return QSize(children.right() + 1 + margin.x(), children.bottom() + 1 + margin.y());
 }
 
-void ShadedPanel::paintEvent(QPaintEvent* /*event*/) {
+void ShadedPanel::paintEvent(QPaintEvent* event) {
     // The panel is a plain rectangle at any size, so it paints in widget pixels: the edges
     // stay one device-independent pixel sharp whatever the panel's size.
     QPainter painter(this);
     painter.fillRect(rect(), face_);
-    DrawBevel(painter, QRectF(rect()), shadowWidth_, shadow_, highlight_);
+    // The read-outs on the face change at every step and have only their own area repainted:
+    // the edges, a pixel and more away from it, would all be clipped away.
+    const QRect face =
+        rect().adjusted(shadowWidth_ + 1, shadowWidth_ + 1, -shadowWidth_ - 1, -shadowWidth_ - 1);
+    if (!face.contains(event->region().boundingRect())) {
+        DrawBevel(painter, QRectF(rect()), shadowWidth_, shadow_, highlight_);
+    }
 }
 
 }  // namespace caloriva

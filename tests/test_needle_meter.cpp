@@ -149,5 +149,40 @@ TEST(NeedleMeterRendering, TheNeedleFollowsThePositionOverABlackFaceWithColoredB
     EXPECT_EQ(image.pixel(kFace.left() + 2, kFace.bottom() - 2), qRgb(0, 0, 0));
 }
 
+// The meter keeps the pictures of its last readings: whatever it showed before, and whatever was
+// changed in between, it shows what a meter just made shows.
+TEST(NeedleMeterRendering, AReadingShownAgainIsTheReadingOfANewMeter) {
+    struct Change {
+        int position;
+        int bandPercent;
+        int maximum;
+    };
+    const QSize size(169, 81);
+    NeedleMeter meter;
+    meter.resize(size);
+    for (const Change& change :
+         {Change{100, 60, 100}, Change{0, 60, 100}, Change{100, 60, 100}, Change{37, 60, 100},
+          Change{100, 80, 100}, Change{37, 80, 200}, Change{0, 80, 200}, Change{37, 80, 200}}) {
+        meter.setBandPercent(change.bandPercent);
+        meter.setRange(0, change.maximum);
+        meter.setPosition(change.position);
+        NeedleMeter fresh;
+        fresh.resize(size);
+        fresh.setBandPercent(change.bandPercent);
+        fresh.setRange(0, change.maximum);
+        fresh.setPosition(change.position);
+        ASSERT_EQ(meter.grab().toImage(), fresh.grab().toImage())
+            << "at " << change.position << " of " << change.maximum << ", band "
+            << change.bandPercent;
+    }
+    meter.resize(2 * size.width(), 2 * size.height());
+    NeedleMeter fresh;
+    fresh.resize(meter.size());
+    fresh.setBandPercent(80);
+    fresh.setRange(0, 200);
+    fresh.setPosition(37);
+    EXPECT_EQ(meter.grab().toImage(), fresh.grab().toImage()) << "after a resize";
+}
+
 }  // namespace
 }  // namespace caloriva

@@ -158,21 +158,38 @@ double NeedleMeter::NeedleAngle(int position, int minimum, int maximum) {
 }
 
 void NeedleMeter::paintEvent(QPaintEvent* /*event*/) {
-    // Only the needle moves at every step: the dial under it is kept as a picture in the
-    // device's own pixels, so copying it gives exactly the pixels of painting it.
-    const QPixmap& dial = Dial();
+    // Only the needle moves: the pictures are kept in the device's own pixels, so copying one
+    // gives exactly the pixels of painting it.
+    const QPixmap& reading = Reading();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, dial);
+    painter.drawPixmap(0, 0, reading);
+}
+
+const QPixmap& NeedleMeter::Reading() {
+    const QPixmap& dial = Dial();
+    for (const Picture& reading : readings_) {
+        if (!reading.pixels.isNull() && reading.position == position_) {
+            return reading.pixels;
+        }
+    }
+    Picture& reading = readings_[olderReading_];
+    olderReading_ = 1 - olderReading_;
+    reading.position = position_;
+    reading.pixels = dial.copy();
+    reading.pixels.setDevicePixelRatio(dial.devicePixelRatio());
+    QPainter painter(&reading.pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(dialTransform_);
     painter.setClipRect(kFace);
     paintNeedle(painter);
+    return reading.pixels;
 }
 
 const QPixmap& NeedleMeter::Dial() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (dial_.isNull() || dial_.size() != pixels || dial_.devicePixelRatio() != ratio) {
+        ForgetDial();
         dial_ = QPixmap(pixels);
         dial_.setDevicePixelRatio(ratio);
         dial_.fill(kFrameColor);
@@ -190,6 +207,7 @@ const QPixmap& NeedleMeter::Dial() {
 
 void NeedleMeter::ForgetDial() {
     dial_ = QPixmap();
+    readings_ = {};
 }
 
 void NeedleMeter::paintFrame(QPainter& painter) const {

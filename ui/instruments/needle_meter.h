@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 #include <QWidget>
+#include <array>
 
 class QPainter;
 
@@ -59,6 +60,8 @@ class NeedleMeter : public QWidget {
     void paintNeedle(QPainter& painter) const;
     // The dial without its needle, drawn again only when the widget's look or size changes.
     const QPixmap& Dial();
+    // The dial with the needle at the current position.
+    const QPixmap& Reading();
     void ForgetDial();
 
     int minimum_ = 0;
@@ -71,6 +74,14 @@ class NeedleMeter : public QWidget {
     QPixmap dial_;
     // From the design's drawing space to the widget's, as the dial was drawn.
     QTransform dialTransform_;
+    // The last two readings drawn: a thermostat's heater takes the meter from one end to the
+    // other and back, so that each of its switches repaints by a copy alone.
+    struct Picture {
+        int position = 0;
+        QPixmap pixels;
+    };
+    std::array<Picture, 2> readings_;
+    std::size_t olderReading_ = 0;
 };
 
 }  // namespace caloriva

@@ -275,11 +275,31 @@ void Canvas::Polyline(std::span<const QPoint> points) {
     QImage& image = buffers_[current_].image;
     uchar* const bits = image.bits();
     const std::int64_t stride = image.bytesPerLine();
+    // A run of points along one row, or one column, in one direction draws as a single segment:
+    // each segment leaves out its end, which the next one starts with, so together they paint
+    // the pixels of the segment from the run's first point to its last. Most of a flat curve
+    // (a set-point, a heater off) is such runs. A dotted line starts its dots again at every
+    // segment, so its points are all kept.
+    const bool runs = penStyle_ == PenStyle::Solid;
+    const std::size_t last = points.size() - 1;
     std::int64_t x0 = points.front().x();
     std::int64_t y0 = points.front().y();
-    for (const QPoint& point : points.subspan(1)) {
-        const std::int64_t x = point.x();
-        const std::int64_t y = point.y();
+    for (std::size_t i = 1; i <= last; ++i) {
+        std::int64_t x = points[i].x();
+        std::int64_t y = points[i].y();
+        if (runs && y == y0 && x != x0) {
+            const bool rightwards = x > x0;
+            while (i < last && points[i + 1].y() == y &&
+                   (rightwards ? points[i + 1].x() >= x : points[i + 1].x() <= x)) {
+                x = points[++i].x();
+            }
+        } else if (runs && x == x0 && y != y0) {
+            const bool downwards = y > y0;
+            while (i < last && points[i + 1].x() == x &&
+                   (downwards ? points[i + 1].y() >= y : points[i + 1].y() <= y)) {
+                y = points[++i].y();
+            }
+        }
         if (x != x0 || y != y0) {
             Segment(x0, y0, x, y, bits, stride);
         }

@@ -118,6 +118,40 @@ TEST(Canvas, LinesPaintTheSamePixelsWhetherTheirEndLiesOnTheImageOrNot) {
     }
 }
 
+// A curve drawn as one polyline paints what its segments paint one by one: along flat
+// stretches, back and forth on a row, up and down a column, over repeated points and off the
+// image, with a plain, a dotted and a doubled pen.
+TEST(Canvas, APolylinePaintsWhatItsSegmentsPaintOneByOne) {
+    const std::vector<QPoint> points{
+        {-3, 4},  {0, 4},   {2, 4},   {2, 4},   {5, 4},   {9, 4},  {7, 4},  {3, 4},  {3, 4},
+        {3, 7},   {3, 9},   {3, 8},   {3, 2},   {4, 2},   {6, 3},  {8, 3},  {8, 3},  {12, 3},
+        {12, 14}, {12, 22}, {15, 22}, {19, 22}, {19, 18}, {19, 9}, {25, 9}, {30, 9}, {30, 9}};
+    for (const double ratio : {1.0, 2.0}) {
+        for (const PenStyle style : {PenStyle::Solid, PenStyle::Dotted}) {
+            Canvas polyline(24, 20, ratio);
+            Canvas segments(24, 20, ratio);
+            for (Canvas* canvas : {&polyline, &segments}) {
+                canvas->SetBrushColor(kBlack);
+                canvas->FillRect(0, 0, canvas->Width(), canvas->Height());
+                canvas->SetPenColor(kRed);
+                canvas->SetPenStyle(style);
+            }
+            polyline.Polyline(points);
+            segments.MoveTo(points.front().x(), points.front().y());
+            for (const QPoint& point : points) {
+                segments.LineTo(point.x(), point.y());
+            }
+            // The pen ends on the last point either way.
+            for (Canvas* canvas : {&polyline, &segments}) {
+                canvas->SetPenColor(kGreen);
+                canvas->LineTo(0, 0);
+            }
+            EXPECT_EQ(polyline.Image(), segments.Image())
+                << "ratio " << ratio << (style == PenStyle::Solid ? ", solid" : ", dotted");
+        }
+    }
+}
+
 TEST(Canvas, LineToItsOwnStartPaintsNothing) {
     Canvas canvas = BlackCanvas(10, 10);
     canvas.SetPenColor(kRed);

@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run package test format-check test-plain test-sanitized bench pace soak soak-sanitized fuzz pictures format clean
+.PHONY: deps run package test format-check test-plain test-sanitized bench pace pace-instructions soak soak-sanitized fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -52,6 +52,13 @@ bench: deps build/CMakeCache.txt
 pace: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace.sh build/bench/caloriva_pace
+
+# The same paced run under callgrind: the instructions a step costs, the same however busy the
+# machine is (a few minutes).
+pace-instructions: deps build/CMakeCache.txt
+	@bash scripts/install-deps --instructions
+	cmake --build build -j $(JOBS) --target caloriva_pace
+	bench/pace_instructions.sh build/bench/caloriva_pace
 
 # A whole lesson: 100 000 steps at the 10 ms pace with the graphs on (about 17 minutes), then the
 # same under AddressSanitizer and LeakSanitizer, which fails on any leak or fault.

@@ -238,6 +238,48 @@ std::string TrimmedFixedText(std::string_view fixed) {
     return std::string(fixed);
 }
 
+// The fixed text of x from its expansion.
+std::string FixedTextOf(double x, const DecimalExpansion& expansion) {
+    std::string digits = TenThousandthsDigits(expansion);
+    if (digits.size() <= kFixedDecimals) {
+        // At least one digit before the point.
+        digits.insert(0, kFixedDecimals + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - kFixedDecimals, 1, '.');
+    // Negative zero is not negative; a negative value that rounds to zero is.
+    if (x < 0) {
+        digits.insert(0, 1, '-');
+    }
+    return RightAligned(std::move(digits));
+}
+
+// The scientific text from an expansion.
+std::string ScientificTextOf(const DecimalExpansion& expansion) {
+    std::string mantissa = RoundDigits(expansion.digits, kScientificDigits);
+    int exponent = expansion.exponent;
+    if (mantissa.size() > kScientificDigits) {
+        mantissa.pop_back();
+        ++exponent;
+    }
+    // |exponent| ≤ 324 for a double, so four digits always suffice.
+    std::array<char, 4> exponentDigits{};
+    int magnitude = std::abs(exponent);
+    for (auto it = exponentDigits.rbegin(); it != exponentDigits.rend(); ++it) {
+        *it = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    std::string text;
+    text.reserve(kFieldWidth);
+    text += expansion.negative ? '-' : ' ';
+    text += mantissa[0];
+    text += '.';
+    text += mantissa.substr(1);
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    text.append(exponentDigits.data(), exponentDigits.size());
+    return text;
+}
+
 }  // namespace
 
 TextReading TextToReal(std::string_view text) {
@@ -270,47 +312,14 @@ std::string FixedText(double x) {
     if (!std::isfinite(x)) {
         return NonFiniteText(x);
     }
-    std::string digits = TenThousandthsDigits(ExpandToEighteenDigits(x));
-    if (digits.size() <= kFixedDecimals) {
-        // At least one digit before the point.
-        digits.insert(0, kFixedDecimals + 1 - digits.size(), '0');
-    }
-    digits.insert(digits.size() - kFixedDecimals, 1, '.');
-    // Negative zero is not negative; a negative value that rounds to zero is.
-    if (x < 0) {
-        digits.insert(0, 1, '-');
-    }
-    return RightAligned(std::move(digits));
+    return FixedTextOf(x, ExpandToEighteenDigits(x));
 }
 
 std::string ScientificText(double x) {
     if (!std::isfinite(x)) {
         return NonFiniteText(x);
     }
-    const DecimalExpansion expansion = ExpandToEighteenDigits(x);
-    std::string mantissa = RoundDigits(expansion.digits, kScientificDigits);
-    int exponent = expansion.exponent;
-    if (mantissa.size() > kScientificDigits) {
-        mantissa.pop_back();
-        ++exponent;
-    }
-    // |exponent| ≤ 324 for a double, so four digits always suffice.
-    std::array<char, 4> exponentDigits{};
-    int magnitude = std::abs(exponent);
-    for (auto it = exponentDigits.rbegin(); it != exponentDigits.rend(); ++it) {
-        *it = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    std::string text;
-    text.reserve(kFieldWidth);
-    text += expansion.negative ? '-' : ' ';
-    text += mantissa[0];
-    text += '.';
-    text += mantissa.substr(1);
-    text += 'E';
-    text += exponent < 0 ? '-' : '+';
-    text.append(exponentDigits.data(), exponentDigits.size());
-    return text;
+    return ScientificTextOf(ExpandToEighteenDigits(x));
 }
 
 std::string CompactExponentText(std::string_view scientific) {
@@ -346,11 +355,13 @@ std::string RealToText(double x) {
     if (!std::isfinite(x)) {
         return NonFiniteText(x);
     }
-    const std::string fixed = FixedText(x);
+    // Both forms start from the same expansion, worked out once.
+    const DecimalExpansion expansion = ExpandToEighteenDigits(x);
+    const std::string fixed = FixedTextOf(x, expansion);
     const long double rounded = std::fabs(TextToReal(fixed).value);
     // 0.01 held in 80 bits lies just below the double nearest 0.01, which takes the fixed form.
     if (rounded > 400 || rounded < 0.01L) {
-        return CompactExponentText(ScientificText(x));
+        return CompactExponentText(ScientificTextOf(expansion));
     }
     return TrimmedFixedText(fixed);
 }

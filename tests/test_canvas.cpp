@@ -12,6 +12,7 @@
 #include <limits>
 #include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 #include "case_name.h"
@@ -119,17 +120,25 @@ TEST(Canvas, LinesPaintTheSamePixelsWhetherTheirEndLiesOnTheImageOrNot) {
 }
 
 // A curve drawn as one polyline paints what its segments paint one by one: along flat
-// stretches, back and forth on a row, up and down a column, over repeated points and off the
-// image, with a plain, a dotted and a doubled pen.
+// stretches, back and forth on a row, up and down a column, over repeated points, off the image
+// and in steps between neighbouring pixels, with a plain, a dotted and a doubled pen; and the next
+// picture on the same ground clears all of it.
 TEST(Canvas, APolylinePaintsWhatItsSegmentsPaintOneByOne) {
     const std::vector<QPoint> points{
-        {-3, 4},  {0, 4},   {2, 4},   {2, 4},   {5, 4},   {9, 4},  {7, 4},  {3, 4},  {3, 4},
-        {3, 7},   {3, 9},   {3, 8},   {3, 2},   {4, 2},   {6, 3},  {8, 3},  {8, 3},  {12, 3},
-        {12, 14}, {12, 22}, {15, 22}, {19, 22}, {19, 18}, {19, 9}, {25, 9}, {30, 9}, {30, 9}};
+        {-3, 4},  {0, 4},   {2, 4},   {2, 4},   {5, 4},   {9, 4},   {7, 4},   {3, 4},   {3, 4},
+        {3, 7},   {3, 9},   {3, 8},   {3, 2},   {4, 2},   {6, 3},   {8, 3},   {8, 3},   {12, 3},
+        {12, 14}, {12, 22}, {15, 22}, {19, 22}, {19, 18}, {19, 9},  {25, 9},  {30, 9},  {30, 9},
+        {20, 12}, {21, 13}, {22, 12}, {22, 13}, {23, 14}, {24, 13}, {25, 12}, {-1, 16}, {0, 17},
+        {1, 16},  {17, 6},  {16, 7},  {16, 8},  {17, 9}};
+    // Only steps between neighbours, on tiles of their own.
+    const std::vector<QPoint> steps{{36, 28}, {37, 29}, {38, 28}, {38, 29}, {39, 30},
+                                    {40, 29}, {41, 28}, {42, 27}, {41, 26}, {40, 27}};
     for (const double ratio : {1.0, 2.0}) {
         for (const PenStyle style : {PenStyle::Solid, PenStyle::Dotted}) {
-            Canvas polyline(24, 20, ratio);
-            Canvas segments(24, 20, ratio);
+            const std::string name = "ratio " + std::to_string(static_cast<int>(ratio)) +
+                                     (style == PenStyle::Solid ? " solid" : " dotted");
+            Canvas polyline(64, 40, ratio);
+            Canvas segments(64, 40, ratio);
             for (Canvas* canvas : {&polyline, &segments}) {
                 canvas->SetBrushColor(kBlack);
                 canvas->FillRect(0, 0, canvas->Width(), canvas->Height());
@@ -145,9 +154,18 @@ TEST(Canvas, APolylinePaintsWhatItsSegmentsPaintOneByOne) {
             for (Canvas* canvas : {&polyline, &segments}) {
                 canvas->SetPenColor(kGreen);
                 canvas->LineTo(0, 0);
+                canvas->SetPenColor(kRed);
             }
-            EXPECT_EQ(polyline.Image(), segments.Image())
-                << "ratio " << ratio << (style == PenStyle::Solid ? ", solid" : ", dotted");
+            polyline.Polyline(steps);
+            segments.MoveTo(steps.front().x(), steps.front().y());
+            for (const QPoint& point : steps) {
+                segments.LineTo(point.x(), point.y());
+            }
+            EXPECT_EQ(polyline.Image(), segments.Image()) << name;
+            polyline.SetBrushColor(kBlack);
+            polyline.FillRect(0, 0, polyline.Width(), polyline.Height());
+            EXPECT_TRUE(PixelsOf(polyline.Image(), kRed).empty()) << name;
+            EXPECT_TRUE(PixelsOf(polyline.Image(), kGreen).empty()) << name;
         }
     }
 }

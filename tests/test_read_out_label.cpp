@@ -40,6 +40,15 @@ QSize LabelSize(const QFont& font, const QString& text, bool framed) {
     return label.size();
 }
 
+// The widget drawn as a screen of that many device pixels per pixel shows it.
+QImage Rendered(QWidget& widget, double ratio) {
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
 class ReadOutLabelTest : public ::testing::TestWithParam<QFont> {
   protected:
     static void SetUpTestSuite() { InstallFontSubstitutions(); }
@@ -53,6 +62,32 @@ TEST_P(ReadOutLabelTest, TakesTheSizeALabelLaysItsTextOutTo) {
         readOut.adjustSize();
         ASSERT_EQ(readOut.size(), LabelSize(GetParam(), text, false)) << text.toStdString();
         ASSERT_EQ(readOut.minimumSizeHint(), readOut.sizeHint()) << text.toStdString();
+    }
+}
+
+// On the main window's panel, in its colors.
+TEST_P(ReadOutLabelTest, DrawsItsTextAsALabelDoes) {
+    QPalette colors;
+    colors.setColor(QPalette::Window, QColor(133, 152, 124));
+    colors.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    ReadOutLabel readOut;
+    QLabel label;
+    for (QLabel* each : {static_cast<QLabel*>(&readOut), &label}) {
+        each->setTextFormat(Qt::PlainText);
+        each->setFont(GetParam());
+        each->setPalette(colors);
+        each->setAutoFillBackground(true);
+    }
+    const std::vector<QString> texts = ReadOutTexts();
+    for (std::size_t i = 0; i < texts.size(); i += 7) {
+        for (QLabel* each : {static_cast<QLabel*>(&readOut), &label}) {
+            each->setText(texts[i]);
+            each->adjustSize();
+        }
+        for (const double ratio : {1.0, 1.5, 2.0}) {
+            ASSERT_EQ(Rendered(readOut, ratio), Rendered(label, ratio))
+                << texts[i].toStdString() << " at a ratio of " << ratio;
+        }
     }
 }
 

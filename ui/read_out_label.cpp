@@ -1,6 +1,7 @@
 #include "ui/read_out_label.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 
 namespace caloriva {
@@ -34,6 +35,22 @@ QSize ReadOutLabel::sizeHint() const {
 QSize ReadOutLabel::minimumSizeHint() const {
     // One line that cannot wrap has no smaller size.
     return IsPlainLine() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+void ReadOutLabel::paintEvent(QPaintEvent* event) {
+    if (!IsPlainLine() || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || !isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The line the label would lay out, drawn on its baseline without laying it out: left
+    // aligned, and centred in the height, as the label centres the line's box.
+    const QFontMetricsF metrics(font());
+    const QRect box = contentsRect();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(
+        QPointF(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent()),
+        text());
 }
 
 }  // namespace caloriva

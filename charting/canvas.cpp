@@ -281,9 +281,6 @@ void Canvas::Polyline(std::span<const QPoint> points) {
     // (a set-point, a heater off) is such runs. A dotted line starts its dots again at every
     // segment, so its points are all kept.
     const bool runs = penStyle_ == PenStyle::Solid;
-    // A step to a neighbouring pixel paints its start alone; most of a slowly changing curve
-    // (a temperature) is such steps.
-    const bool dots = runs && penWidth_ == 1;
     const std::size_t last = points.size() - 1;
     std::int64_t x0 = points.front().x();
     std::int64_t y0 = points.front().y();
@@ -303,31 +300,13 @@ void Canvas::Polyline(std::span<const QPoint> points) {
                 y = points[++i].y();
             }
         }
-        if (dots && std::abs(x - x0) <= 1 && std::abs(y - y0) <= 1) {
-            if (x != x0 || y != y0) {
-                Dot(x0, y0, bits, stride);
-            }
-        } else if (x != x0 || y != y0) {
+        if (x != x0 || y != y0) {
             Segment(x0, y0, x, y, bits, stride);
         }
         x0 = x;
         y0 = y;
     }
     MoveTo(points.back().x(), points.back().y());
-}
-
-void Canvas::Dot(std::int64_t x, std::int64_t y, uchar* const bits, const std::int64_t stride) {
-    if (x < 0 || x >= Width() || y < 0 || y >= Height()) {
-        return;
-    }
-    const auto column = static_cast<std::int32_t>(x / kTileWidth);
-    const auto row = static_cast<std::int32_t>(y / kTileHeight);
-    if (column < lastMarked_.firstColumn || column > lastMarked_.lastColumn ||
-        row < lastMarked_.firstRow || row > lastMarked_.lastRow) {
-        MarkTiles(column, column, row, row);
-        lastMarked_ = TileBox{column, column, row, row};
-    }
-    reinterpret_cast<QRgb*>(bits + y * stride)[x] = penColor_ | kOpaque;
 }
 
 void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int64_t y,

@@ -127,8 +127,6 @@ class Canvas {
     // whose pixels start at bits.
     void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, uchar* bits,
                  std::int64_t stride);
-    // Paints the one pixel (x, y), if it lies on the image, with the thin pen.
-    void Dot(std::int64_t x, std::int64_t y, uchar* bits, std::int64_t stride);
     // Brings back the ground color on every tile drawn on since the buffer was last cleared.
     void ClearDrawnTiles(Buffer& buffer);
     void FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,

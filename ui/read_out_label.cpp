@@ -38,7 +38,8 @@ QSize ReadOutLabel::minimumSizeHint() const {
 }
 
 void ReadOutLabel::paintEvent(QPaintEvent* event) {
-    if (!IsPlainLine() || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || !isEnabled()) {
+    if (!IsPlainLine() || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || !isEnabled() ||
+        layoutDirection() != Qt::LeftToRight) {
         QLabel::paintEvent(event);
         return;
     }

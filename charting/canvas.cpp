@@ -73,6 +73,21 @@ Glyphs Shape(const QRawFont& font, const QString& text) {
     return glyphs;
 }
 
+// Paints `count` pixels from `pixel` on, `step` bytes apart, and returns where the next one
+// would go. Four at a time: a thermostat's power curve is hundreds of full-height runs a picture.
+uchar* PaintRun(uchar* pixel, std::int64_t count, const std::int64_t step, const QRgb color) {
+    for (; count >= 4; count -= 4, pixel += 4 * step) {
+        *reinterpret_cast<QRgb*>(pixel) = color;
+        *reinterpret_cast<QRgb*>(pixel + step) = color;
+        *reinterpret_cast<QRgb*>(pixel + 2 * step) = color;
+        *reinterpret_cast<QRgb*>(pixel + 3 * step) = color;
+    }
+    for (; count > 0; --count, pixel += step) {
+        *reinterpret_cast<QRgb*>(pixel) = color;
+    }
+    return pixel;
+}
+
 }  // namespace
 
 void InstallFontSubstitutions() {
@@ -350,14 +365,8 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
             // Most segments of a curve: one straight run, or two with the step across at half
             // way, where the minor offset (2 i + n) div 2n becomes 1.
             const std::int64_t across = minorLength == 0 ? n : (n + 1) / 2;
-            std::int64_t i = 0;
-            for (; i < across; ++i, pixel += majorBytes) {
-                *reinterpret_cast<QRgb*>(pixel) = color;
-            }
-            pixel += minorBytes;
-            for (; i < n; ++i, pixel += majorBytes) {
-                *reinterpret_cast<QRgb*>(pixel) = color;
-            }
+            pixel = PaintRun(pixel, across, majorBytes, color);
+            PaintRun(pixel + minorBytes, n - across, majorBytes, color);
             return;
         }
         std::int64_t remainder = n;

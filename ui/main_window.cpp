@@ -34,15 +34,6 @@ HoverButton* DemoButton(QWidget* parent, const char* name, const QString& captio
     return Place(new HoverButton(caption, parent), name, left, top, width, height);
 }
 
-// A number read-out with its top-left corner at (left, top), empty until the first refresh.
-ReadOutLabel* ReadOut(QWidget* parent, const char* name, int left, int top) {
-    auto* label = new ReadOutLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(SimulationState& state) : state_(state) {
@@ -136,13 +127,13 @@ void MainWindow::BuildControls() {
     display->setFaceColor(QColor(133, 152, 124));
     display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, tr("Temps (s) :"));
-    timeLabel_ = ReadOut(display, "Label5", 24, 32);
+    timeLabel_ = AutoLabel<ReadOutLabel>(display, "Label5", 24, 32, QString());
     timeLabel_->setAccessibleName(tr("Temps écoulé"));
     SetAccessibleUnit(*timeLabel_, tr("s", "unit of time"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColor(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, tr("Température (°C):"));
-    temperatureLabel_ = ReadOut(display, "Label6", 24, 72);
+    temperatureLabel_ = AutoLabel<ReadOutLabel>(display, "Label6", 24, 72, QString());
     temperatureLabel_->setAccessibleName(tr("Température exacte"));
     SetAccessibleUnit(*temperatureLabel_, tr("°C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
-#include <QLabel>
+#include <QWidget>
 
 #include "charting/number_text.h"
 
@@ -46,14 +46,6 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
-}
-
-QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
 }
 
 void SetTextColor(QWidget& widget, const QColor& color) {

@@ -31,8 +31,17 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
-// A named label with its top-left corner at (left, top) that takes the size of its text.
-QLabel* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
+// A named label with its top-left corner at (left, top) that takes the size of its text; a label
+// of the program's own kind (a read-out) is placed the same way.
+template <typename Label = QLabel>
+Label* AutoLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+    auto* label = new Label(parent);
+    label->setText(text);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
 
 // The color of a widget's own text, whatever role its style paints the text in.
 void SetTextColor(QWidget& widget, const QColor& color);

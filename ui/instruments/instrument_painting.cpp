@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QWidget>
 #include <algorithm>
 
 #include "engine/rounding.h"
@@ -18,6 +19,26 @@ void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QCo
     painter.translate((widget.width() - design.width() * scale) / 2.0,
                       (widget.height() - design.height() * scale) / 2.0);
     painter.scale(scale, scale);
+}
+
+namespace {
+
+QSize DevicePixels(const QWidget& widget) {
+    return (QSizeF(widget.size()) * widget.devicePixelRatioF()).toSize();
+}
+
+}  // namespace
+
+bool FitsWidget(const QPixmap& picture, const QWidget& widget) {
+    return !picture.isNull() && picture.size() == DevicePixels(widget) &&
+           picture.devicePixelRatio() == widget.devicePixelRatioF();
+}
+
+QPixmap WidgetPicture(const QWidget& widget, const QColor& ground) {
+    QPixmap picture(DevicePixels(widget));
+    picture.setDevicePixelRatio(widget.devicePixelRatioF());
+    picture.fill(ground);
+    return picture;
 }
 
 QSize RoundedSize(QSizeF size) {

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
 class QPainter;
+class QWidget;
 
 namespace caloriva {
 
@@ -22,6 +24,14 @@ void FitDesignToWidget(QPainter& painter, QSizeF design, QSize widget, const QCo
 // bottom and right for a raised look, the other way round for a lowered one.
 void DrawBevel(QPainter& painter, const QRectF& rect, qreal width, const QColor& topLeft,
                const QColor& bottomRight);
+
+// Whether a picture kept for a widget still fits it: as many device pixels as the widget has now,
+// at its screen's density. An empty picture fits nothing.
+bool FitsWidget(const QPixmap& picture, const QWidget& widget);
+// A picture of the widget in its device's own pixels, filled with the ground, so that copying it
+// once painted gives exactly the pixels of painting the widget. A fractional density can give it
+// a last row or column that the widget's drawing only partly covers: that one keeps the ground.
+QPixmap WidgetPicture(const QWidget& widget, const QColor& ground);
 
 // A size in whole pixels, rounded the program's way.
 QSize RoundedSize(QSizeF size);

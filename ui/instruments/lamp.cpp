@@ -68,12 +68,9 @@ void Lamp::paintEvent(QPaintEvent* /*event*/) {
 }
 
 const QPixmap& Lamp::Look() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     QPixmap& look = looks_[active_ ? 1 : 0];
-    if (look.isNull() || look.size() != pixels || look.devicePixelRatio() != ratio) {
-        look = QPixmap(pixels);
-        look.setDevicePixelRatio(ratio);
+    if (!FitsWidget(look, *this)) {
+        look = WidgetPicture(*this, kBezel);
         QPainter painter(&look);
         paintLook(painter);
     }

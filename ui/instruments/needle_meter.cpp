@@ -186,13 +186,9 @@ const QPixmap& NeedleMeter::Reading() {
 }
 
 const QPixmap& NeedleMeter::Dial() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (dial_.isNull() || dial_.size() != pixels || dial_.devicePixelRatio() != ratio) {
+    if (!FitsWidget(dial_, *this)) {
         ForgetDial();
-        dial_ = QPixmap(pixels);
-        dial_.setDevicePixelRatio(ratio);
-        dial_.fill(kFrameColor);
+        dial_ = WidgetPicture(*this, kFrameColor);
         QPainter painter(&dial_);
         painter.setRenderHint(QPainter::Antialiasing);
         FitDesignToWidget(painter, kDesignSize, size(), kFrameColor);

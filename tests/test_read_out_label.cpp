@@ -105,6 +105,24 @@ TEST_P(ReadOutLabelTest, LeavesOtherTextsAndFramesToTheLabel) {
     EXPECT_EQ(readOut.size(), LabelSize(GetParam(), QStringLiteral("21.5"), true));
 }
 
+// What is kept of one font (its glyphs, its kerned pairs) is not used for the next.
+TEST(ReadOutLabelFontTest, FollowsANewFont) {
+    InstallFontSubstitutions();
+    const QString text = QStringLiteral("11.7");
+    ReadOutLabel readOut;
+    readOut.setFont(PixelFont(QStringLiteral("Arial"), 19, true));
+    readOut.setText(text);
+    readOut.adjustSize();
+    const QFont next = PixelFont(QStringLiteral("Times New Roman"), 24);
+    readOut.setFont(next);
+    readOut.adjustSize();
+    QLabel label(text);
+    label.setFont(next);
+    label.adjustSize();
+    EXPECT_EQ(readOut.size(), label.size());
+    EXPECT_EQ(Rendered(readOut, 1), Rendered(label, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(ReadOutFonts, ReadOutLabelTest,
                          ::testing::Values(PixelFont(QStringLiteral("Arial"), 19, true),
                                            PixelFont(QStringLiteral("Times New Roman"), 24)),

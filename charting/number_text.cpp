@@ -157,8 +157,10 @@ double ToDouble(const WholeNumber& number, std::int64_t scale, bool negative) {
 // A double's decimal expansion rounded to 18 significant digits: d.ddd…ddd × 10^exponent.
 struct DecimalExpansion {
     bool negative = false;
-    std::string digits;  // always 18 digits; all zeros for zero
+    std::array<char, kExpansionDigits> digits{};  // all zeros for zero
     int exponent = 0;
+
+    std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
 DecimalExpansion ExpandToEighteenDigits(double x) {
@@ -171,9 +173,8 @@ DecimalExpansion ExpandToEighteenDigits(double x) {
     DecimalExpansion expansion;
     expansion.negative = std::signbit(x);
     const std::size_t first = expansion.negative ? 1 : 0;
-    expansion.digits.reserve(kExpansionDigits);
-    expansion.digits += text[first];
-    expansion.digits += text.substr(first + 2, kExpansionDigits - 1);
+    expansion.digits[0] = text[first];
+    text.copy(expansion.digits.data() + 1, kExpansionDigits - 1, first + 2);
     const std::size_t letter = text.find('e');
     const std::size_t exponentStart = letter + (text[letter + 1] == '+' ? 2 : 1);
     std::from_chars(text.data() + exponentStart, text.data() + text.size(), expansion.exponent);
@@ -205,10 +206,11 @@ std::string TenThousandthsDigits(const DecimalExpansion& expansion) {
         return {};
     }
     if (keep >= kExpansionDigits) {
-        return expansion.digits +
-               std::string(static_cast<std::size_t>(keep - kExpansionDigits), '0');
+        std::string digits(expansion.Digits());
+        digits.append(static_cast<std::size_t>(keep - kExpansionDigits), '0');
+        return digits;
     }
-    std::string digits = RoundDigits(expansion.digits, static_cast<std::size_t>(keep));
+    std::string digits = RoundDigits(expansion.Digits(), static_cast<std::size_t>(keep));
     digits.erase(0, digits.find_first_not_of('0'));
     return digits;
 }
@@ -255,7 +257,7 @@ std::string FixedTextOf(double x, const DecimalExpansion& expansion) {
 
 // The scientific text from an expansion.
 std::string ScientificTextOf(const DecimalExpansion& expansion) {
-    std::string mantissa = RoundDigits(expansion.digits, kScientificDigits);
+    std::string mantissa = RoundDigits(expansion.Digits(), kScientificDigits);
     int exponent = expansion.exponent;
     if (mantissa.size() > kScientificDigits) {
         mantissa.pop_back();
@@ -278,6 +280,30 @@ std::string ScientificTextOf(const DecimalExpansion& expansion) {
     text += exponent < 0 ? '-' : '+';
     text.append(exponentDigits.data(), exponentDigits.size());
     return text;
+}
+
+// Whether the fixed text reads as more than 400 or less than 0.01, the numbers written in the
+// scientific form: told from its ten-thousandths as one whole number, above 4 000 000 or below
+// 100, without writing the text and reading it back.
+bool TakesScientificForm(const DecimalExpansion& expansion) {
+    // How many of the 18 digits stand at or above the fourth decimal (as TenThousandthsDigits).
+    const int keep = expansion.exponent + 1 + kFixedDecimals;
+    if (keep < 0) {
+        return true;  // zero ten-thousandths
+    }
+    if (keep > 7) {
+        return true;  // at least 10^7 ten-thousandths
+    }
+    std::uint32_t tenThousandths = 0;
+    for (int i = 0; i < keep; ++i) {
+        tenThousandths =
+            tenThousandths * 10 + static_cast<std::uint32_t>(expansion.digits[i] - '0');
+    }
+    // Rounded on the next digit, a half away from zero, as RoundDigits does.
+    if (expansion.digits[keep] >= '5') {
+        ++tenThousandths;
+    }
+    return tenThousandths > 4'000'000 || tenThousandths < 100;
 }
 
 }  // namespace
@@ -357,13 +383,10 @@ std::string RealToText(double x) {
     }
     // Both forms start from the same expansion, worked out once.
     const DecimalExpansion expansion = ExpandToEighteenDigits(x);
-    const std::string fixed = FixedTextOf(x, expansion);
-    const long double rounded = std::fabs(TextToReal(fixed).value);
-    // 0.01 held in 80 bits lies just below the double nearest 0.01, which takes the fixed form.
-    if (rounded > 400 || rounded < 0.01L) {
+    if (TakesScientificForm(expansion)) {
         return CompactExponentText(ScientificTextOf(expansion));
     }
-    return TrimmedFixedText(fixed);
+    return TrimmedFixedText(FixedTextOf(x, expansion));
 }
 
 }  // namespace caloriva

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         WritingCase{"CarryIntoIntegerPart", 9.99996, "    10.0000", " 1.00E+0001", "10"},
         WritingCase{"CarryToOne", 0.99996, "     1.0000", " 1.00E+0000", "1"},
         WritingCase{"JustAboveFourHundred", 400.0001, "   400.0001", " 4.00E+0002", " 4E2"},
+        WritingCase{"HalfUpPastFourHundred", 400.00005000001, "   400.0001", " 4.00E+0002", " 4E2"},
+        WritingCase{"HalfUpToOneHundredth", 0.00995, "     0.0100", " 9.95E-0003", ".01"},
         WritingCase{"NegativeFourHundred", -400, "  -400.0000", "-4.00E+0002", "-400"},
         WritingCase{"NegativeJustAboveFourHundred", -400.0001, "  -400.0001", "-4.00E+0002",
                     "-4E2"},

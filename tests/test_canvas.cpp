@@ -320,6 +320,40 @@ TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
     }
 }
 
+// Near every edge, on either side of the ink's first and last pixel: what lies off the image is
+// left out, and nothing else moves.
+TEST(Canvas, TextsAtTheEdgesAreCutAsTheToolkitCutsThem) {
+    const QString text = QStringLiteral("WAVE 7E2");
+    QFont font{QStringLiteral("ARIAL")};
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 16;
+    std::vector<QPoint> places;
+    for (int shift = -3; shift <= 3; ++shift) {
+        places.insert(places.end(), {QPoint(shift, 2), QPoint(kWidth - width + shift, 2),
+                                     QPoint(2, shift), QPoint(2, kHeight - height + shift)});
+    }
+    for (const QPoint& place : places) {
+        Canvas canvas = BlackCanvas(kWidth, kHeight);
+        canvas.SetBrushColor(kBlack);
+        canvas.SetFont(QStringLiteral("ARIAL"), 8, kRed);
+        canvas.TextOut(place.x(), place.y(), text);
+
+        QImage expected(kWidth, kHeight, QImage::Format_RGB32);
+        expected.fill(kBlack);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(kRed));
+        painter.drawText(place + QPoint(0, metrics.ascent()), text);
+        painter.end();
+        EXPECT_EQ(canvas.Image(), expected) << place.x() << "," << place.y();
+    }
+}
+
 TEST(Canvas, FontsAreGivenInPointsAt96DotsPerInch) {
     EXPECT_EQ(PointsToPixels(8), 11);
     EXPECT_EQ(PointsToPixels(9), 12);

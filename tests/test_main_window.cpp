@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +154,23 @@ TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
     EXPECT_EQ(state().ElapsedTime, 20);
     EXPECT_EQ(MainText("Label5"), QStringLiteral("20"));
     EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(20)));
+}
+
+// The read-outs grow and shrink with their numbers ("90", "100", " 4.1E2", "1E3"): after every
+// step each one is the size its text takes.
+TEST_F(MainWindowTest, ReadOutsTakeTheSizeOfEachNewText) {
+    SwitchHeater();
+    Simulate();
+    std::set<int> timeWidths;
+    for (int step = 0; step < 200 && Tick(); ++step) {
+        for (const char* name : {"Label5", "Label6"}) {
+            const QLabel& readOut = OnMain<QLabel>(name);
+            ASSERT_EQ(readOut.size(), readOut.sizeHint())
+                << name << " showing " << readOut.text().toStdString();
+        }
+        timeWidths.insert(OnMain<QLabel>("Label5").width());
+    }
+    EXPECT_GE(timeWidths.size(), 4u);
 }
 
 TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtATime) {

@@ -205,7 +205,11 @@ void MainWindow::ShowValue(ReadOutLabel& label, double value) {
         return;
     }
     label.setText(text);
-    label.adjustSize();
+    // Resized only to a new size: any resize, even to the same size, has the toolkit work out
+    // again which parts of the window are opaque before it repaints the read-out.
+    if (label.size() != label.sizeHint()) {
+        label.adjustSize();
+    }
     SetAccessibleValue(label, text);
 }
 

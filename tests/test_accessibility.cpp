@@ -20,6 +20,7 @@
 #include "engine/simulation_state.h"
 #include "tests/program_test.h"
 #include "tests/user_actions.h"
+#include "ui/instruments/accessible_value.h"
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/thermometer_gauge.h"
@@ -173,6 +174,32 @@ const std::vector<ControlCase> kControls{
 
 class ControlAccessibilityTest : public AccessibilityTest,
                                  public ::testing::WithParamInterface<ControlCase> {};
+
+// The words a read-out is spoken with follow its value and its unit in any order: a new unit
+// replaces the old one after the same value.
+TEST(AccessibleValueTest, ValueAndUnitChangeApart) {
+    QLabel readOut;
+    struct Change {
+        const char* value;  // null: the unit changes
+        const char* unit;
+        const char* spoken;
+    };
+    const std::vector<Change> changes{
+        {" 21.5", nullptr, "21.5"}, {nullptr, "\u00b0C", "21.5 \u00b0C"},
+        {nullptr, "K", "21.5 K"},   {"-3", nullptr, "-3 K"},
+        {"", nullptr, ""},          {nullptr, "s", ""},
+        {"12", nullptr, "12 s"},    {nullptr, "", "12"},
+    };
+    for (const Change& change : changes) {
+        if (change.value != nullptr) {
+            SetAccessibleValue(readOut, QString::fromUtf8(change.value));
+        } else {
+            SetAccessibleUnit(readOut, QString::fromUtf8(change.unit));
+        }
+        EXPECT_EQ(readOut.accessibleDescription(), QString::fromUtf8(change.spoken))
+            << (change.value != nullptr ? change.value : change.unit);
+    }
+}
 
 TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
     const ControlCase& c = GetParam();

@@ -7,8 +7,7 @@
 namespace caloriva {
 namespace {
 
-// The value and the unit are kept apart on the widget, so that either can change alone.
-constexpr const char* kValueProperty = "calorivaAccessibleValue";
+// The unit is kept on the widget; the value is the spoken words without it.
 constexpr const char* kUnitProperty = "calorivaAccessibleUnit";
 
 QString Described(const QString& value, const QString& unit) {
@@ -20,14 +19,12 @@ QString Described(const QString& value, const QString& unit) {
 }  // namespace
 
 void SetAccessibleValue(QWidget& widget, const QString& value) {
-    // Read-outs are set at every step: a property is looked up by name among all the widget's
-    // own, so the unit is the only one read, and the words are compared rather than the values.
+    // Read-outs are set at every step, and a property is looked up by name among all of the
+    // widget's own first: the unit is the only one read, and the words are compared.
     const QString description = Described(value, widget.property(kUnitProperty).toString());
-    if (description == widget.accessibleDescription()) {
-        return;
+    if (description != widget.accessibleDescription()) {
+        widget.setAccessibleDescription(description);
     }
-    widget.setProperty(kValueProperty, value);
-    widget.setAccessibleDescription(description);
 }
 
 void SetAccessibleValue(QWidget& widget, int value) {
@@ -39,8 +36,14 @@ void SetAccessibleValue(QWidget& widget, double value) {
 }
 
 void SetAccessibleUnit(QWidget& widget, const QString& unit) {
+    // The value shown so far: the words without the unit they were spoken with.
+    const QString previousUnit = widget.property(kUnitProperty).toString();
+    QString value = widget.accessibleDescription();
+    if (!previousUnit.isEmpty() && value.endsWith(QLatin1Char(' ') + previousUnit)) {
+        value.chop(previousUnit.size() + 1);
+    }
     widget.setProperty(kUnitProperty, unit);
-    widget.setAccessibleDescription(Described(widget.property(kValueProperty).toString(), unit));
+    widget.setAccessibleDescription(Described(value, unit));
 }
 
 void SetAccessibleOnOff(QWidget& widget, bool on) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -163,7 +164,29 @@ struct DecimalExpansion {
     std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
+// Whole numbers below 10^17 have at most 17 digits: their expansion is exact, digit by digit.
+// The axes' graduations and the elapsed time are such numbers.
+constexpr double kExactWholeLimit = 1e17;
+
+DecimalExpansion ExpandWholeNumber(double x) {
+    DecimalExpansion expansion;
+    expansion.negative = std::signbit(x);
+    expansion.digits.fill('0');
+    std::array<char, kExpansionDigits> reversed{};
+    std::size_t count = 0;
+    for (auto whole = static_cast<std::uint64_t>(std::fabs(x)); whole != 0; whole /= 10) {
+        reversed[count++] = static_cast<char>('0' + whole % 10);
+    }
+    std::reverse_copy(reversed.begin(), reversed.begin() + static_cast<std::ptrdiff_t>(count),
+                      expansion.digits.begin());
+    expansion.exponent = count == 0 ? 0 : static_cast<int>(count) - 1;
+    return expansion;
+}
+
 DecimalExpansion ExpandToEighteenDigits(double x) {
+    if (std::fabs(x) < kExactWholeLimit && x == std::trunc(x)) {
+        return ExpandWholeNumber(x);
+    }
     // Scientific notation with 17 decimals, locale-free: [-]d.ddddddddddddddddde±dd[d].
     std::array<char, 40> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,

@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         WritingCase{"JustAboveFourHundred", 400.0001, "   400.0001", " 4.00E+0002", " 4E2"},
         WritingCase{"HalfUpPastFourHundred", 400.00005000001, "   400.0001", " 4.00E+0002", " 4E2"},
         WritingCase{"HalfUpToOneHundredth", 0.00995, "     0.0100", " 9.95E-0003", ".01"},
+        // Whole numbers below 10^17 are expanded digit by digit, the others by the library.
+        WritingCase{"LargestWholeBelowTenToTheSeventeen", 99999999999999984.0,
+                    "99999999999999984.0000", " 1.00E+0017", " 1E17"},
+        WritingCase{"NegativeWholeOfFifteenDigits", -123456789012345.0, "-123456789012345.0000",
+                    "-1.23E+0014", "-1.23E14"},
         WritingCase{"NegativeFourHundred", -400, "  -400.0000", "-4.00E+0002", "-400"},
         WritingCase{"NegativeJustAboveFourHundred", -400.0001, "  -400.0001", "-4.00E+0002",
                     "-4E2"},

@@ -467,6 +467,7 @@ void Canvas::UseFont(const QString& name, std::int32_t pixels) {
     font->pixels = pixels;
     const QFont qfont = LabelFont(name, pixels);
     font->metrics = QFontMetrics(qfont);
+    font->height = font->metrics.height();
     font->rawFont = QRawFont::fromFont(qfont);
     fonts_.push_back(font);
     font_ = font;
@@ -489,7 +490,7 @@ const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
         font_->glyphInks.clear();
     }
     // The glyph drawn white on black with room around it, as it is drawn on the graph.
-    const std::int32_t height = font_->metrics.height();
+    const std::int32_t height = font_->height;
     const std::int32_t room = kInkRoom + height;
     const QRectF box = font_->rawFont.boundingRect(glyph);
     QImage scratch(static_cast<std::int32_t>(std::ceil(std::max(box.right(), 0.0))) + 2 * room,
@@ -557,7 +558,7 @@ std::int32_t Canvas::TextWidth(const QString& text) {
 }
 
 std::int32_t Canvas::TextHeight(const QString&) const {
-    return font_->metrics.height();
+    return font_->height;
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {

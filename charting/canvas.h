@@ -96,6 +96,7 @@ class Canvas {
         QString name;
         std::int32_t pixels = 0;
         QFontMetrics metrics{QFont()};
+        std::int32_t height = 0;  // the metrics' line height, asked for every label
         QRawFont rawFont;
         QHash<QString, Stamp> stamps;
         // The ink of one glyph drawn at a pen position whose whole part is 0, by glyph and

@@ -221,10 +221,15 @@ std::string RoundDigits(std::string_view digits, std::size_t keep) {
     return '1' + kept;
 }
 
+// How many of the 18 digits stand at or above the fourth decimal: negative below 10^-5, which
+// rounds to no ten-thousandth; beyond 18 when the fixed text needs zeros after the digits.
+int FixedDigits(const DecimalExpansion& expansion) {
+    return expansion.exponent + 1 + kFixedDecimals;
+}
+
 // |x| × 10^4 rounded to a whole number, as digits without leading zeros ("" for zero).
 std::string TenThousandthsDigits(const DecimalExpansion& expansion) {
-    // How many of the 18 digits stand at or above the fourth decimal.
-    const int keep = expansion.exponent + 1 + kFixedDecimals;
+    const int keep = FixedDigits(expansion);
     if (keep < 0) {
         return {};
     }
@@ -309,8 +314,7 @@ std::string ScientificTextOf(const DecimalExpansion& expansion) {
 // scientific form: told from its ten-thousandths as one whole number, above 4 000 000 or below
 // 100, without writing the text and reading it back.
 bool TakesScientificForm(const DecimalExpansion& expansion) {
-    // How many of the 18 digits stand at or above the fourth decimal (as TenThousandthsDigits).
-    const int keep = expansion.exponent + 1 + kFixedDecimals;
+    const int keep = FixedDigits(expansion);
     if (keep < 0) {
         return true;  // zero ten-thousandths
     }

@@ -32,7 +32,8 @@ class ReadOutLabel : public QLabel {
     // anything else is sized by the label itself.
     bool IsPlainLine() const;
     // The text's glyphs on its baseline from 0, and its advance; an empty run when the text needs
-    // the full shaping (a kerned pair, a character the font lacks, a script of its own).
+    // the full shaping (a pair shaped beyond kerning, a character the font lacks, a script of
+    // its own).
     const QGlyphRun& Glyphs() const;
     qreal Advance() const;
     // What shaping adds to the first character's advance when the second follows it (a null

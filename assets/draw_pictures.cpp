@@ -1,10 +1,15 @@
 // Paints the program's seven pictures (the heater photo, the five window pictures and the
-// application icon) and writes them as PNG files, so that anyone can change and regenerate them:
+// application icon) and writes them as PNG files, so that anyone can change and regenerate them,
+// with the icon also as the Windows icon file the executable carries:
 //     caloriva_draw_pictures <output folder>
 // Everything is drawn from shapes and gradients (assets/drawing/); fixed-seed generators scatter
 // the stars, the wood grain and the snow sparkles, so a run gives the same pictures every time.
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +30,43 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
     }
     std::printf("%s  %dx%d\n", qPrintable(path), image.width(), image.height());
     return true;
+}
+
+// A Windows icon file holding each image as a PNG, which Windows reads at every size: a
+// directory of one entry per image (width and height 0 stand for 256), then the PNGs.
+bool SaveIcon(const QList<QImage>& images, const QDir& folder, const QString& name) {
+    QList<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        pngs.append(png);
+    }
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto count = static_cast<quint16>(images.size());
+    out << quint16{0} << quint16{1} << count;
+    quint32 offset = 6 + 16 * quint32{count};
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const auto side = [](int pixels) {
+            return static_cast<quint8>(pixels >= 256 ? 0 : pixels);
+        };
+        out << side(images[i].width()) << side(images[i].height()) << quint8{0} << quint8{0}
+            << quint16{1} << quint16{32} << static_cast<quint32>(pngs[i].size()) << offset;
+        offset += static_cast<quint32>(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs) {
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    }
+    std::printf("%s  %d sizes\n", qPrintable(path), static_cast<int>(count));
+    return out.status() == QDataStream::Ok;
 }
 
 }  // namespace
@@ -51,5 +93,11 @@ int main(int argc, char* argv[]) {
     }
     ok = Save(drawing::PaintApplicationIcon(), folder, "application_icon.png") && ok;
     ok = Save(drawing::PaintLargeApplicationIcon(), folder, "application_icon_128.png") && ok;
+    // The task bar's small icon is the sixteen-colour one; the other sizes stay smooth.
+    ok = caloriva::SaveIcon(
+             {drawing::PaintSmoothApplicationIcon(16), drawing::PaintApplicationIcon(),
+              drawing::PaintSmoothApplicationIcon(48), drawing::PaintSmoothApplicationIcon(256)},
+             folder, "application_icon.ico") &&
+         ok;
     return ok ? 0 : 1;
 }

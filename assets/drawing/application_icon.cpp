@@ -88,7 +88,11 @@ QImage PaintApplicationIcon() {
 }
 
 QImage PaintLargeApplicationIcon() {
-    return PaintIconDrawing(128);
+    return PaintSmoothApplicationIcon(128);
+}
+
+QImage PaintSmoothApplicationIcon(int size) {
+    return PaintIconDrawing(size);
 }
 
 }  // namespace caloriva::drawing

@@ -12,4 +12,7 @@ QImage PaintApplicationIcon();
 // than a task bar does; at that size it keeps its smooth shading.
 QImage PaintLargeApplicationIcon();
 
+// The smooth drawing at any size, for the sizes Windows picks from the program's icon file.
+QImage PaintSmoothApplicationIcon(int size);
+
 }  // namespace caloriva::drawing

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "charting/fonts.h"
 #include "charting/processor_state.h"
 #include "engine/rounding.h"
 
@@ -89,19 +90,6 @@ uchar* PaintRun(uchar* pixel, std::int64_t count, const std::int64_t step, const
 }
 
 }  // namespace
-
-void InstallFontSubstitutions() {
-    // None of these families ships on the platforms the program runs on; all stand for the plain
-    // sans-serif face the windows and graphs were laid out with. A substitute only applies when
-    // the family itself is missing.
-    const QStringList sansSerif{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                                  QStringLiteral("Small Fonts")}) {
-        if (QFont::substitutes(family).isEmpty()) {
-            QFont::insertSubstitutions(family, sansSerif);
-        }
-    }
-}
 
 std::int32_t PointsToPixels(std::int32_t points) {
     return std::max(1, RoundHalfEven(static_cast<long double>(points) * 96 / 72));

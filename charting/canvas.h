@@ -23,10 +23,6 @@ namespace caloriva {
 
 enum class PenStyle { Solid, Dotted };
 
-// Maps the names of fonts that the program's texts ask for onto installed faces. Safe to call
-// any number of times; Canvas does it when it is built.
-void InstallFontSubstitutions();
-
 // Pixel size of a font given in points, at the 96 dots per inch the graphs are laid out for.
 std::int32_t PointsToPixels(std::int32_t points);
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "charting/canvas.h"
+#include "charting/fonts.h"
 #include "ui/window_look.h"
 
 namespace caloriva {

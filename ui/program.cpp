@@ -1,7 +1,9 @@
 #include "ui/program.h"
 
+#include <QStyle>
+
 #include "assets/pictures.h"
-#include "charting/canvas.h"
+#include "charting/fonts.h"
 #include "engine/initialization.h"
 #include "ui/window_look.h"
 
@@ -21,6 +23,11 @@ void PrepareApplication(QApplication& application) {
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.caloriva.Caloriva"));
     application.setWindowIcon(ApplicationIcon());
+    // The windows were laid out in this style, the one Linux desktops give; Windows would pick
+    // its own, with other sizes and colours.
+    if (QApplication::style()->name() != QLatin1String("fusion")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    }
     InstallFontSubstitutions();
 }
 

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <QtCore/qt_windows.h>
+#endif
+
 namespace caloriva {
 namespace {
 
@@ -84,6 +88,27 @@ QString RequestedLanguage(const QStringList& arguments) {
     return parser.value(lang);
 }
 
+// What the program prints goes to the console it was started from. A Windows program with
+// windows has no console of its own, so there it borrows its parent's, unless its output already
+// goes to a file or a pipe.
+void UseStartingConsole() {
+#ifdef Q_OS_WIN
+    const auto unset = [](DWORD stream) {
+        return GetFileType(GetStdHandle(stream)) == FILE_TYPE_UNKNOWN;
+    };
+    const bool outputUnset = unset(STD_OUTPUT_HANDLE);
+    const bool errorUnset = unset(STD_ERROR_HANDLE);
+    if ((outputUnset || errorUnset) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (outputUnset) {
+            std::freopen("CONOUT$", "w", stdout);
+        }
+        if (errorUnset) {
+            std::freopen("CONOUT$", "w", stderr);
+        }
+    }
+#endif
+}
+
 }  // namespace
 
 QString ChooseLanguage(const QStringList& userLanguages, const QString& requested) {
@@ -134,6 +159,7 @@ CommandLine AnswerCommandLine(int argc, char* argv[]) {
     const QString requested = RequestedLanguage(QCoreApplication::arguments());
     CommandLine answer{std::nullopt, ChooseLanguage(QLocale::system().uiLanguages(), requested)};
     if (answer.language.isEmpty()) {
+        UseStartingConsole();
         std::fprintf(stderr, "%s\n",
                      qPrintable(StartUp::tr("caloriva : langue inconnue « %1 » ; "
                                             "langues possibles : %2.")
@@ -158,9 +184,11 @@ CommandLine AnswerCommandLine(int argc, char* argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        UseStartingConsole();
         std::fputs(qPrintable(parser.helpText()), stdout);
         answer.exitStatus = EXIT_SUCCESS;
     } else if (parser.isSet(version)) {
+        UseStartingConsole();
         std::printf("caloriva %s\n", kVersion);
         answer.exitStatus = EXIT_SUCCESS;
     }
@@ -182,6 +210,12 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[], const QSt
                                                         : text(kUndefined)),
         {}};
     heldMessages = &held;
+#ifdef Q_OS_WIN
+    // Glyphs drawn by FreeType, as on Linux, rather than by Windows' own rasteriser.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("windows:fontengine=freetype"));
+    }
+#endif
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

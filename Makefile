@@ -7,7 +7,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run package test format-check test-plain test-sanitized bench pace pace-instructions soak soak-sanitized fuzz pictures format clean
+.PHONY: deps run package windows test-windows test format-check test-plain test-sanitized bench pace pace-instructions soak soak-sanitized fuzz pictures format clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,27 @@ package: deps build/CMakeCache.txt
 	cd build && cpack
 
 test: format-check test-plain test-sanitized
+
+# The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
+# (scripts/install-deps --windows, then scripts/build-windows-qt): build-windows/ then holds
+# Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
+WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
+windows:
+	@qt=$$(bash scripts/windows-ready) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
+	cmake --build build-windows -j $(JOBS) --target windows_packages
+
+# The suite of the Windows build under Wine, headless, in a fresh Wine prefix, then the installer's
+# silent install and uninstall in another.
+test-windows: windows
+	cmake --build build-windows -j $(JOBS)
+	rm -rf build-windows/wineprefix
+	cd build-windows && WINEPREFIX=$(CURDIR)/build-windows/wineprefix \
+	    WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all wineboot -i
+	cd build-windows && $(TEST_ENV) WINEPREFIX=$(CURDIR)/build-windows/wineprefix \
+	    ctest --output-on-failure -j $(JOBS)
+	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe \
+	    $$(sed -n '1s/^caloriva (\([^)]*\)).*/\1/p' packaging/changelog)
 
 FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
@@ -90,4 +111,4 @@ pictures: deps build/CMakeCache.txt
 	./build/assets/caloriva_draw_pictures assets/
 
 clean:
-	rm -rf build build-asan build-fuzz build-runtime
+	rm -rf build build-asan build-fuzz build-runtime build-windows

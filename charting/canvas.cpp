@@ -38,7 +38,7 @@ constexpr QRgb kBlack = 0xff000000u;
 constexpr std::int32_t kInkRoom = 16;
 
 QFont LabelFont(const QString& name, std::int32_t pixels) {
-    QFont font(name);
+    QFont font = LayoutFont(name);
     font.setPixelSize(pixels);
     // Plain raster glyphs: a label pixel is either the text color or the background.
     font.setStyleStrategy(QFont::NoAntialias);

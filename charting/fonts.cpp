@@ -39,4 +39,17 @@ void InstallFontSubstitutions() {
     }
 }
 
+QFont LayoutFont(const QString& family) {
+    QFont font(family);
+    const QStringList faces = QFont::substitutes(family);
+    if (!faces.isEmpty()) {
+        font.setFamilies(faces);
+    }
+    // The glyphs as Linux's fontconfig has them drawn: lightly hinted, in shades of grey. Left
+    // to itself, Windows would hint them fully and tint their edges for its screens' subpixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
 }  // namespace caloriva

@@ -2,6 +2,9 @@
 // on every platform.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 namespace caloriva {
 
 // Maps the names of fonts that the program's texts ask for onto the faces they were laid out
@@ -9,5 +12,9 @@ namespace caloriva {
 // cannot count on them being installed). Safe to call any number of times; Canvas does it when
 // it is built.
 void InstallFontSubstitutions();
+
+// A font of a family the layout names, set to the faces that stand for it, so that a platform's
+// own face of that name (Windows' Arial) does not take their place, and drawn as on Linux.
+QFont LayoutFont(const QString& family);
 
 }  // namespace caloriva

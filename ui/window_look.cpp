@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include "charting/fonts.h"
 #include "charting/number_text.h"
 
 namespace caloriva {
@@ -37,7 +38,7 @@ QPalette SilverPalette() {
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
-    QFont font(family);
+    QFont font = LayoutFont(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "charting/fonts.h"
 #include "ui/instruments/control_painting.h"
 
 namespace caloriva {
@@ -15,7 +16,7 @@ constexpr int kPaddingY = 6;
 constexpr int kFocusInset = 4;
 
 QFont CaptionTypeface() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = LayoutFont(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
     return font;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "charting/fonts.h"
 #include "engine/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
@@ -54,7 +55,7 @@ const QColor kWarningBand(255, 255, 0);
 const QColor kDangerBand(255, 0, 0);
 
 QFont TextFont() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = LayoutFont(QStringLiteral("Arial"));
     font.setPixelSize(kTextPixelSize);
     return font;
 }

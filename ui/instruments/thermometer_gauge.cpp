@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charting/fonts.h"
 #include "engine/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
@@ -55,7 +56,7 @@ QPainterPath GlassOutline() {
 }
 
 QFont LabelFont() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = LayoutFont(QStringLiteral("Arial"));
     font.setPixelSize(kLabelPixelSize);
     return font;
 }

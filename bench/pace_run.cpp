@@ -5,9 +5,6 @@
 // to stop once the main window is on screen. Prints one "name value" line per figure. A long run,
 // caloriva_pace STEPS EVERY, also prints the pace and the resident memory of every block of EVERY
 // steps as it goes, and the memory after the first 1000 steps: the soak run of a whole lesson.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,31 +33,6 @@ constexpr int kTenMillisecondPace = 1;
 // still pay for the start-up (fonts, first paints, caches being filled).
 constexpr int kWarmUpSteps = 100;
 constexpr int kMeasuredSteps = 1000;
-
-// User plus system time of the whole process so far, in microseconds.
-double ProcessorMicroseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto micros = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_usec);
-    };
-    return micros(usage.ru_utime) + micros(usage.ru_stime);
-}
-
-// Resident memory now, from the kernel's page counts.
-double ResidentMegabytes() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    long pages = 0;
-    long resident = 0;
-    if (statm == nullptr) {
-        return 0;
-    }
-    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(statm);
-    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-                      (1024.0 * 1024.0)
-                : 0;
-}
 
 // Calls `then` once, after the watched widget's first paint has been handled entirely: the
 // widget's children are painted and the picture handed to the window system within the same
@@ -124,20 +96,20 @@ class StepWatcher : public QObject {
         lastNs_ = clock_.nsecsElapsed();
         // From the end of one step to the end of another: every event between them counts.
         if (seen_ == kWarmUpSteps) {
-            cpuStartUs_ = ProcessorMicroseconds();
+            cpuStartUs_ = caloriva::bench::ProcessorMicroseconds();
             cpuStartNs_ = lastNs_;
         } else if (seen_ == kWarmUpSteps + kMeasuredSteps) {
-            cpuEndUs_ = ProcessorMicroseconds();
+            cpuEndUs_ = caloriva::bench::ProcessorMicroseconds();
             cpuEndNs_ = lastNs_;
         }
         if (seen_ == 1000) {
-            residentAfterThousand_ = ResidentMegabytes();
+            residentAfterThousand_ = caloriva::bench::ResidentMegabytes();
         }
         if (reportEvery_ > 0 && seen_ % reportEvery_ == 0) {
             const double seconds = static_cast<double>(lastNs_ - blockStartNs_) / 1e9;
             const int blockSteps = seen_ == reportEvery_ ? reportEvery_ - 1 : reportEvery_;
             std::fprintf(stderr, "steps %7d   steps/s %7.2f   resident %6.1f MB\n", seen_,
-                         blockSteps / seconds, ResidentMegabytes());
+                         blockSteps / seconds, caloriva::bench::ResidentMegabytes());
             blockStartNs_ = lastNs_;
         }
         if (seen_ == steps_) {
@@ -167,13 +139,6 @@ void StartPacedRun(caloriva::Program& program) {
     caloriva::testing::SlidePaceTo(program, kTenMillisecondPace);
     Click(Control(program.Options(), caloriva::testing::kCloseOptionsButton));
     caloriva::testing::Simulate(program);
-}
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Linux gives kilobytes.
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 std::optional<int> ReadStepCount(const char* text) {
@@ -271,9 +236,9 @@ int main(int argc, char* argv[]) {
         if (watcher->Steps() >= 1000) {
             std::printf("rss_after_1000_steps_mb %.1f\n",
                         watcher->ResidentAfterFirstThousandMegabytes());
-            std::printf("rss_end_mb %.1f\n", ResidentMegabytes());
+            std::printf("rss_end_mb %.1f\n", caloriva::bench::ResidentMegabytes());
         }
     }
-    std::printf("peak_rss_mb %.1f\n", PeakResidentMegabytes());
+    std::printf("peak_rss_mb %.1f\n", caloriva::bench::PeakResidentMegabytes());
     return 0;
 }

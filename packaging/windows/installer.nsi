@@ -2,8 +2,9 @@
 ; administrator rights, with a Start-menu entry and an uninstaller listed among the installed
 ; applications. It speaks French, or English when that is the user's language. "/S" installs
 ; silently. Built by the windows_packages target:
-;   makensis -DVERSION=0.1 -DSOURCE=folder -DICON=icon.ico -DOUTFILE=setup.exe installer.nsi
-Unicode true
+; makensis -DVERSION=0.1 -DFILE_VERSION=0.1.0.0 -DCOPYRIGHT=... -DSOURCE=folder -DICON=icon.ico -DOUTFILE=setup.exe installer.nsi
+; A 64-bit installer for a 64-bit program, which also installs where Wine has no 32-bit side.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 
@@ -16,11 +17,12 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${FILE_VERSION}"
 VIAddVersionKey /LANG=1036 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1036 "FileDescription" "${NAME} ${VERSION}"
+VIAddVersionKey /LANG=1036 "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -42,7 +44,7 @@ Section
     StrCmp $0 "${NAME}" +2
     StrCpy $INSTDIR "$INSTDIR\${NAME}"
     SetOutPath "$INSTDIR"
-    File /r "${SOURCE}\*"
+    File /r "${SOURCE}/*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\caloriva.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"

@@ -12,6 +12,7 @@ foreach(part MAJOR MINOR PATCH TWEAK)
         set(CALORIVA_VERSION_${part} ${PROJECT_VERSION_${part}})
     endif()
 endforeach()
+set(file_version ${CALORIVA_VERSION_MAJOR}.${CALORIVA_VERSION_MINOR}.${CALORIVA_VERSION_PATCH}.${CALORIVA_VERSION_TWEAK})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/caloriva.rc.in caloriva.rc @ONLY)
 target_sources(caloriva PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/caloriva.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/caloriva.rc APPEND PROPERTY OBJECT_DEPENDS
@@ -58,8 +59,11 @@ add_custom_target(windows_packages
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${package} ${package}.zip
     COMMAND ${CMAKE_COMMAND} --install . --prefix ${package}
     COMMAND ${CMAKE_COMMAND} -E tar cf ${package}.zip --format=zip ${package}
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DSOURCE=${package}
-            -DICON=${CALORIVA_ICON} -DOUTFILE=Caloriva-${PROJECT_VERSION}-setup.exe
+    # makensis works from the script's folder: every path it is given is absolute.
+    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILE_VERSION=${file_version}
+            "-DCOPYRIGHT=${CALORIVA_COPYRIGHT}" -DSOURCE=${CMAKE_BINARY_DIR}/${package}
+            -DICON=${CALORIVA_ICON}
+            -DOUTFILE=${CMAKE_BINARY_DIR}/Caloriva-${PROJECT_VERSION}-setup.exe
             ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DEPENDS caloriva

@@ -162,7 +162,7 @@ TEST_F(SimulationRunTest, ARunModeOffersStopOnlyWhenContinuousAtATimedPace) {
     EXPECT_FALSE(timer().isActive()) << "a run mode never starts the timer";
 }
 
-TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeBeforeTheStateTakesIt) {
+TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeOnceTheStateHoldsIt) {
     state_->SetPoint = 25;
     run_.Simulate();
     ASSERT_TRUE(Tick());
@@ -179,8 +179,8 @@ TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeBeforeTheStateTakes
     run_.ChangeControlMode(kBimetal);
     run_.ChangeControlMode(kOpenLoop);
     EXPECT_EQ(told,
-              (std::vector<std::string>{"restarted at 0.000000", "mode 1 over 0 at set-point 25",
-                                        "restarted at 0.000000", "mode 0 over 1 at set-point 20"}));
+              (std::vector<std::string>{"restarted at 0.000000", "mode 1 over 1 at set-point 25",
+                                        "restarted at 0.000000", "mode 0 over 0 at set-point 20"}));
     EXPECT_EQ(state_->ControlMode, kOpenLoop);
 }
 

@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "engine/initialization.h"
 #include "engine/rounding.h"
+#include "ui/gauge_range.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/hover_button.h"
 #include "ui/instruments/lamp.h"
@@ -24,8 +25,6 @@
 namespace caloriva {
 namespace {
 
-constexpr double kGaugeMinimum = -5;
-constexpr double kGaugeMaximum = 40;
 constexpr int kSetPointLowest = 5;
 constexpr int kSetPointHighest = 30;
 
@@ -172,14 +171,6 @@ void MainWindow::BuildControls() {
     setTabOrder(simulate, reset);
     setTabOrder(reset, options);
     setTabOrder(options, quit);
-}
-
-double MainWindow::GaugeMinimum() const {
-    return gauge_->minimum();
-}
-
-double MainWindow::GaugeMaximum() const {
-    return gauge_->maximum();
 }
 
 void MainWindow::ShowStopButton(bool shown) {

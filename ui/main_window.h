@@ -28,10 +28,6 @@ class MainWindow : public QWidget {
     // Shows the state's values, which the program has just initialised.
     explicit MainWindow(SimulationState& state);
 
-    // The thermometer's scale, on which the graph places the set-point line's ends.
-    double GaugeMinimum() const;
-    double GaugeMaximum() const;
-
     // The displays after a step: time, temperature, power, lamp and gauge.
     void ShowStepResult();
     // After the engine has put the run back to its start: closed window, time and temperature,

@@ -244,7 +244,7 @@ void OptionsWindow::BuildControls() {
 
     AutoLabel(this, "Label11", 112, 344, tr("1 calcul toutes les (*10 ms) ou manuel:"));
     paceSwitch_ = Place(new SlideSwitch(this), "VrSwitch1", 144, 360, 62, 33);
-    paceSwitch_->setOffset(SimulationRun::kStartingPace);
+    paceSwitch_->setOffset(kStartingPace);
     paceSwitch_->setCursor(Qt::ArrowCursor);
     connect(paceSwitch_, &SlideSwitch::valueChanged, this, &OptionsWindow::PaceChanged);
     AutoLabel(this, "Label12", 144, 400,
@@ -263,7 +263,7 @@ void OptionsWindow::BuildControls() {
     gainSlider_->setAccessibleName(tr("Gain proportionnel"));
     SetAccessibleValue(*gainSlider_, DisplayText(state_.ProportionalGain));
     paceSwitch_->setAccessibleName(tr("Cadence des calculs"));
-    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[SimulationRun::kStartingPace]));
+    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[kStartingPace]));
 
     // Keyboard order: reading order, top to bottom and left to right.
     QWidget* previous = modeGroup->button(kOpenLoop);

@@ -9,7 +9,7 @@
 
 #include "engine/parameter_entry.h"
 #include "engine/simulation_state.h"
-#include "ui/simulation_run.h"
+#include "ui/run_mode.h"
 
 class QCheckBox;
 class QLabel;

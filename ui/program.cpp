@@ -25,12 +25,7 @@ void PrepareApplication(QApplication& application) {
 }
 
 Program::Program()
-    : state_(StartingState()),
-      run_(state_),
-      axisStyle_(DefaultAxisStyle()),
-      main_(state_),
-      options_(state_),
-      graph_(state_) {
+    : state_(StartingState()), run_(state_), main_(state_), options_(state_), graph_(state_) {
     // In the object tree the run, and with it Timer1, sits under the main window, where the
     // window's layout places its timer: whoever looks for the main window's controls finds it.
     run_.setParent(&main_);
@@ -97,7 +92,7 @@ void Program::ConnectDisplays() {
 
 void Program::RedrawGraph() {
     if (run_.GraphsEnabled()) {
-        graph_.Redraw(axisStyle_, main_.GaugeMinimum(), main_.GaugeMaximum());
+        graph_.Redraw();
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 
-#include "charting/axes.h"
 #include "engine/simulation_state.h"
 #include "ui/graph_window.h"
 #include "ui/main_window.h"
@@ -40,8 +39,6 @@ class Program {
 
     SimulationState state_;
     SimulationRun run_;
-    // The one axis style of every graph the program draws.
-    const AxisStyle axisStyle_;
     MainWindow main_;
     OptionsWindow options_;
     GraphWindow graph_;

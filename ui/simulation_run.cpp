@@ -82,8 +82,8 @@ void SimulationRun::ChangeControlMode(int mode) {
     if (mode == kOpenLoop) {
         state_.SetPoint = 20;
     }
-    emit controlModeChanged(mode);
     state_.ControlMode = mode;
+    emit controlModeChanged(mode);
 }
 
 void SimulationRun::SetPace(int position) {

@@ -7,21 +7,16 @@
 #include <QObject>
 
 #include "engine/simulation_state.h"
+#include "ui/run_mode.h"
 
 class QTimer;
 
 namespace caloriva {
 
-enum class RunMode { FixedCount, Continuous };
-
 class SimulationRun : public QObject {
     Q_OBJECT
 
   public:
-    // The pace switch's positions: 0 is the manual pace, 1 to 4 a timed one.
-    static constexpr int kManualPace = 0;
-    static constexpr int kStartingPace = 2;
-
     // Stopped, at a pace of 100 ms, a fixed count of steps and no graphs.
     explicit SimulationRun(SimulationState& state, QObject* parent = nullptr);
 
@@ -53,7 +48,7 @@ class SimulationRun : public QObject {
     void restarted();
     // After "Reset" and its restarted(): the room's parameters are back at their defaults.
     void defaultsRestored();
-    // After a new mode's restarted(), before the state takes the mode: what it shows must change.
+    // After a new mode's restarted(), once the state holds the mode: what it shows must change.
     void controlModeChanged(int mode);
     // Whether a run can be stopped by the user: only a continuous run at a timed pace.
     void stopAvailabilityChanged(bool available);

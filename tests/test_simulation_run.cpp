@@ -1,7 +1,7 @@
 // The run on its own, without any window: its step timer (named, precise, idle at start, left
 // alone when enabled again), a step per tick once "Simuler" has started the run, the fixed-count
-// stop after the last step, the pace rules with the offer of "Stop", and the order in which a
-// restart is told.
+// stop after the last step, the pace rules with the offer of "Stop", the order in which a restart
+// is told, and every change a window asks for applied by the program's rules, then told.
 #include "ui/simulation_run.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTimerEvent>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,124 @@ TEST_F(SimulationRunTest, ResetRestartsThenRestoresTheDefaults) {
     EXPECT_FALSE(timer().isActive());
     EXPECT_FALSE(state_->SimulationRunning);
 }
+
+struct RequestCase {
+    const char* name;
+    std::function<void(SimulationRun&)> ask;
+    std::function<double(const SimulationState&)> field;
+    double expected;
+    std::vector<std::string> told;  // every change told, in order
+};
+
+std::ostream& operator<<(std::ostream& os, const RequestCase& c) {
+    return os << c.name;
+}
+
+class RequestTest : public SimulationRunTest, public ::testing::WithParamInterface<RequestCase> {
+  protected:
+    // Records every change the run tells, as "what value".
+    void Listen() {
+        const auto tell = [this](const std::string& what, auto value) {
+            std::ostringstream text;
+            text << what << ' ' << value;
+            told_.push_back(text.str());
+        };
+        QObject::connect(&run_, &SimulationRun::heaterSwitched,
+                         [tell](bool on) { tell("heater", on); });
+        QObject::connect(&run_, &SimulationRun::windowPositionChanged,
+                         [tell](int position) { tell("window", position); });
+        QObject::connect(&run_, &SimulationRun::setPointChanged,
+                         [tell](double setPoint) { tell("set-point", setPoint); });
+        QObject::connect(&run_, &SimulationRun::proportionalGainChanged,
+                         [tell](double gain) { tell("gain", gain); });
+        QObject::connect(&run_, &SimulationRun::loopClosedChanged,
+                         [tell](bool closed) { tell("loop", closed); });
+        QObject::connect(&run_, &SimulationRun::parameterEntered,
+                         [tell](Parameter parameter) { tell("entered", IndexOf(parameter)); });
+    }
+
+    std::vector<std::string> told_;
+};
+
+TEST_P(RequestTest, IsAppliedByTheRulesThenTold) {
+    const RequestCase& c = GetParam();
+    Listen();
+    c.ask(run_);
+    EXPECT_EQ(c.field(*state_), c.expected);
+    EXPECT_EQ(told_, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestTest,
+    ::testing::Values(
+        RequestCase{"HeaterOn",
+                    [](SimulationRun& run) { run.SwitchHeater(true); },
+                    [](const SimulationState& s) { return s.HeaterEnabled; },
+                    1.0,
+                    {"heater 1"}},
+        RequestCase{"HeaterOff",
+                    [](SimulationRun& run) {
+                        run.SwitchHeater(true);
+                        run.SwitchHeater(false);
+                    },
+                    [](const SimulationState& s) { return s.HeaterEnabled; },
+                    0.0,
+                    {"heater 1", "heater 0"}},
+        RequestCase{"WindowOpensNotchByNotch",
+                    [](SimulationRun& run) {
+                        run.OpenWindowFurther();
+                        run.OpenWindowFurther();
+                    },
+                    [](const SimulationState& s) { return s.WindowOpening; },
+                    0.35,
+                    {"window 1", "window 2"}},
+        RequestCase{"WindowClosesAfterTheWidestOpening",
+                    [](SimulationRun& run) {
+                        for (int click = 0; click < kWindowPositionCount; ++click) {
+                            run.OpenWindowFurther();
+                        }
+                    },
+                    [](const SimulationState& s) { return s.WindowOpening; },
+                    0.0,
+                    {"window 1", "window 2", "window 3", "window 4", "window 0"}},
+        RequestCase{"SetPoint",
+                    [](SimulationRun& run) { run.SetSetPoint(27); },
+                    [](const SimulationState& s) { return s.SetPoint; },
+                    27,
+                    {"set-point 27"}},
+        RequestCase{"Gain",
+                    [](SimulationRun& run) { run.SetProportionalGain(7.4); },
+                    [](const SimulationState& s) { return s.ProportionalGain; },
+                    7.4,
+                    {"gain 7.4"}},
+        RequestCase{"LoopOpened",
+                    [](SimulationRun& run) { run.SetLoopClosed(false); },
+                    [](const SimulationState& s) { return s.LoopClosed ? 1.0 : 0.0; },
+                    0.0,
+                    {"loop 0"}},
+        RequestCase{"HysteresisHeldAtFive",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::Hysteresis, 9); },
+                    [](const SimulationState& s) { return s.Hysteresis; },
+                    5,
+                    {"entered 0"}},
+        RequestCase{"TimeConstantByItsMagnitude",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::TimeConstant, -3000); },
+                    [](const SimulationState& s) { return s.TimeConstant; },
+                    3000,
+                    {"entered 4"}},
+        RequestCase{"RefusedPowerKeptAndTold",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::MaxPower, 5000); },
+                    [](const SimulationState& s) { return s.MaxPower; },
+                    1200,
+                    {"entered 3"}},
+        RequestCase{"NoNumberChangesNothingAndIsTold",
+                    [](SimulationRun& run) {
+                        run.EnterParameter(Parameter::ExteriorTemperature, std::nullopt);
+                    },
+                    [](const SimulationState& s) { return s.ExteriorTemperature; },
+                    0,
+                    {"entered 1"}}),
+    testing::CaseName());
 
 TEST_F(SimulationRunTest, GraphsAreSwitchedAndTold) {
     QSignalSpy told(&run_, &SimulationRun::graphsEnabledChanged);

@@ -49,6 +49,16 @@ void Program::ConnectRequests() {
     QObject::connect(&options_, &OptionsWindow::runModeChosen, &run_, &SimulationRun::SetRunMode);
     QObject::connect(&options_, &OptionsWindow::graphsToggled, &run_,
                      &SimulationRun::SetGraphsEnabled);
+    QObject::connect(&main_, &MainWindow::heaterSwitchRequested, &run_,
+                     &SimulationRun::SwitchHeater);
+    QObject::connect(&main_, &MainWindow::windowOpeningRequested, &run_,
+                     &SimulationRun::OpenWindowFurther);
+    QObject::connect(&main_, &MainWindow::setPointChosen, &run_, &SimulationRun::SetSetPoint);
+    QObject::connect(&options_, &OptionsWindow::gainChosen, &run_,
+                     &SimulationRun::SetProportionalGain);
+    QObject::connect(&options_, &OptionsWindow::loopChosen, &run_, &SimulationRun::SetLoopClosed);
+    QObject::connect(&options_, &OptionsWindow::parameterTyped, &run_,
+                     &SimulationRun::EnterParameter);
 
     // The options window is not modal: the main window stays usable beside it.
     QObject::connect(&main_, &MainWindow::optionsRequested, &options_, [this] {
@@ -80,12 +90,20 @@ void Program::ConnectDisplays() {
     QObject::connect(&run_, &SimulationRun::stopAvailabilityChanged, &main_,
                      &MainWindow::ShowStopButton);
     QObject::connect(&run_, &SimulationRun::graphsEnabledChanged, &graph_, &QWidget::setVisible);
-
-    // Settings that only change what another window shows.
-    QObject::connect(&options_, &OptionsWindow::loopClosedChanged, &main_,
+    QObject::connect(&run_, &SimulationRun::heaterSwitched, &main_,
+                     &MainWindow::ShowHeaterSwitched);
+    QObject::connect(&run_, &SimulationRun::windowPositionChanged, &main_,
+                     &MainWindow::ShowWindowPosition);
+    QObject::connect(&run_, &SimulationRun::setPointChanged, &main_, &MainWindow::ShowSetPoint);
+    QObject::connect(&run_, &SimulationRun::proportionalGainChanged, &options_,
+                     &OptionsWindow::ShowProportionalGain);
+    QObject::connect(&run_, &SimulationRun::loopClosedChanged, &main_,
                      &MainWindow::ShowSetPointFigure);
-    QObject::connect(&options_, &OptionsWindow::startingTemperatureEntered, &main_,
-                     &MainWindow::ShowInteriorTemperature);
+    // The entered box first, then the room's temperature when it was the starting one.
+    QObject::connect(&run_, &SimulationRun::parameterEntered, &options_,
+                     &OptionsWindow::ShowParameterEntered);
+    QObject::connect(&run_, &SimulationRun::parameterEntered, &main_,
+                     &MainWindow::ShowParameterEntered);
     // A resized graph window is redrawn at once at its new size.
     QObject::connect(&graph_, &GraphWindow::Resized, &graph_, [this] { RedrawGraph(); });
 }

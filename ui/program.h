@@ -1,6 +1,7 @@
-// The program: the one simulation state, the run that steps it, and the three windows, each built
-// from the state the program has initialised first. The program ties them together: what the user
-// asks for in a window goes to the run, and what the run did goes to the windows.
+// The program: the one simulation state, the run that steps it and alone writes it, and the three
+// windows, each built on the state (read-only) the program has initialised first. The program ties
+// them together: what the user asks for in a window goes to the run, and what the run did goes to
+// the windows.
 #pragma once
 
 #include <QApplication>

@@ -126,8 +126,6 @@ TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(timer().interval(), 100);
     EXPECT_FALSE(state().SimulationRunning);
-    // The timer is found among the main window's controls, as the layout places it.
-    EXPECT_EQ(main().findChild<QTimer*>(QStringLiteral("Timer1")), &timer());
 
     EXPECT_EQ(ShownWindows(), QWidgetList{&main()});
 }

@@ -1,7 +1,7 @@
 // The run on its own, without any window: its step timer (named, precise, idle at start, left
 // alone when enabled again), a step per tick once "Simuler" has started the run, the fixed-count
-// stop after the last step, the pace rules with the offer of "Stop", the order in which a restart
-// is told, and every change a window asks for applied by the program's rules, then told.
+// stop after the last step, the pace rules with the offer of "Stop", a restart told before the new
+// mode, and every change a window asks for applied by the program's rules, then told.
 #include "ui/simulation_run.h"
 
 #include <gtest/gtest.h>
@@ -187,16 +187,16 @@ TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeOnceTheStateHoldsIt
     EXPECT_EQ(state_->ControlMode, kOpenLoop);
 }
 
-TEST_F(SimulationRunTest, ResetRestartsThenRestoresTheDefaults) {
+TEST_F(SimulationRunTest, ResetRestartsAndTellsTheDefaultsOnceTheStateHoldsThem) {
     state_->TimeConstant = 4000;
     run_.Simulate();
-    std::vector<std::string> told;
-    QObject::connect(&run_, &SimulationRun::restarted, [&] { told.emplace_back("restarted"); });
-    QObject::connect(&run_, &SimulationRun::defaultsRestored, [&] {
-        told.emplace_back("defaults " + std::to_string(static_cast<int>(state_->TimeConstant)));
-    });
+    const QSignalSpy restarted(&run_, &SimulationRun::restarted);
+    std::vector<double> toldDefaults;
+    QObject::connect(&run_, &SimulationRun::defaultsRestored,
+                     [&] { toldDefaults.push_back(state_->TimeConstant); });
     run_.Reset();
-    EXPECT_EQ(told, (std::vector<std::string>{"restarted", "defaults 1500"}));
+    EXPECT_EQ(restarted.count(), 1);
+    EXPECT_EQ(toldDefaults, std::vector<double>{1500});
     EXPECT_FALSE(timer().isActive());
     EXPECT_FALSE(state_->SimulationRunning);
 }

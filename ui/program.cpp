@@ -26,17 +26,9 @@ void PrepareApplication(QApplication& application) {
 
 Program::Program()
     : state_(StartingState()), run_(state_), main_(state_), options_(state_), graph_(state_) {
-    // In the object tree the run, and with it Timer1, sits under the main window, where the
-    // window's layout places its timer: whoever looks for the main window's controls finds it.
-    run_.setParent(&main_);
     UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();
-}
-
-Program::~Program() {
-    // The run is a member, not the main window's to delete.
-    run_.setParent(nullptr);
 }
 
 void Program::ConnectRequests() {

@@ -22,7 +22,6 @@ class Program {
   public:
     // All three windows start hidden; showing the main window starts the program.
     Program();
-    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -19,6 +19,7 @@
 
 #include "case_name.h"
 #include "engine/initialization.h"
+#include "tests/user_actions.h"
 
 namespace caloriva {
 namespace {
@@ -29,24 +30,17 @@ class SimulationRunTest : public ::testing::Test {
         InitializeSimulation(*state_);
     }
 
-    QTimer& timer() { return *run_.findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QTimer& timer() { return *run_.findChild<QTimer*>(QLatin1String(testing::kTimer)); }
 
     // A tick as the event loop delivers it; a stopped timer does not tick.
-    bool Tick() {
-        if (!timer().isActive()) {
-            return false;
-        }
-        QTimerEvent tick(timer().timerId());
-        QCoreApplication::sendEvent(&timer(), &tick);
-        return true;
-    }
+    bool Tick() { return testing::Tick(timer()); }
 
     std::unique_ptr<SimulationState> state_;
     SimulationRun run_;
 };
 
 TEST_F(SimulationRunTest, StartsIdleWithAPreciseTimerAtAHundredMilliseconds) {
-    ASSERT_NE(run_.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    ASSERT_NE(run_.findChild<QTimer*>(QLatin1String(testing::kTimer)), nullptr);
     EXPECT_EQ(timer().timerType(), Qt::PreciseTimer);
     EXPECT_EQ(timer().interval(), 100);
     EXPECT_FALSE(timer().isActive());

@@ -50,7 +50,7 @@ QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
     // repeat the cost being measured for nothing. The window is opened now and then, so the
     // perturbation curve has steps too.
     caloriva::SimulationState& state = program.State();
-    auto& windowPicture = Control(program.Main(), "VrBitmapImage1");
+    auto& windowPicture = Control(program.Main(), caloriva::testing::kWindowPicture);
     for (int step = 0; step < kStepsBeforeTiming; ++step) {
         if (step % 150 == 0) {
             caloriva::bench::Click(windowPicture);
@@ -78,7 +78,7 @@ void BM_Tick(benchmark::State& bench) {
         bench.SkipWithError("the step timer is not running");
         return;
     }
-    auto& image = Control<caloriva::GraphImage>(program.Graph(), "Image");
+    auto& image = Control<caloriva::GraphImage>(program.Graph(), caloriva::testing::kGraphImage);
     const PaintCounter graphPaints(image);
     const PaintCounter mainPaints(program.Main());
     // Each iteration runs the event loop until a tick has been handled; the repaints it asked

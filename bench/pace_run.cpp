@@ -197,7 +197,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         try {
-            graphPaints.emplace(Control(program.Graph(), "Image"));
+            graphPaints.emplace(Control(program.Graph(), caloriva::testing::kGraphImage));
             watcher.emplace(program, steps, reportEvery);
             StartPacedRun(program);
         } catch (const std::exception& failure) {

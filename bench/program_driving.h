@@ -18,7 +18,8 @@ using testing::Control;
 // count, which the options accept below 1000 only, is set in the state. Nothing runs yet.
 inline void PrepareRegulatedRun(Program& program) {
     testing::TickBox(Control<QAbstractButton>(program.Options(), testing::kGraphsBox));
-    for (const char* curve : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
+    for (const char* curve : {testing::kTemperatureCurveBox, testing::kPowerCurveBox,
+                              testing::kSetPointCurveBox, testing::kPerturbationCurveBox}) {
         testing::TickBox(Control<QAbstractButton>(program.Graph(), curve));
     }
     // Bimetal: the heater switches at the set-point, so every curve keeps moving.

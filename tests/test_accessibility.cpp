@@ -84,7 +84,7 @@ class AccessibilityTest : public testing::ProgramTest {
         ChooseMode(program_, kProportional);
         ChooseContinuous(program_);
         ToggleGraphs(program_);
-        ASSERT_TRUE(Control(main(), "Button1").isVisible());
+        ASSERT_TRUE(Control(main(), testing::kStopButton).isVisible());
         ASSERT_TRUE(graph().isVisible());
     }
 };
@@ -107,68 +107,76 @@ std::ostream& operator<<(std::ostream& os, const ControlCase& c) {
 // With every control shown, before the first step. The instruments' roles come from the kit's own
 // interfaces: levels, an indicator, static text, a button and a graphic.
 const std::vector<ControlCase> kControls{
-    {"Thermometer", Window::Main, "vrThermoMeter1", QAccessible::ProgressBar,
+    {"Thermometer", Window::Main, testing::kGauge, QAccessible::ProgressBar,
      "Temp\u00e9rature int\u00e9rieure", "16 \u00b0C"},
-    {"ElapsedTime", Window::Main, "Label5", QAccessible::StaticText, "Temps \u00e9coul\u00e9",
-     "0 s"},
-    {"ExactTemperature", Window::Main, "Label6", QAccessible::StaticText, "Temp\u00e9rature exacte",
-     "16 \u00b0C"},
-    {"PowerMeter", Window::Main, "VrMeter1", QAccessible::ProgressBar, "Puissance de chauffe",
-     "0 %"},
-    {"HeatingLamp", Window::Main, "VrUserLed1", QAccessible::Indicator, "Chauffe", "\u00e9teint"},
-    {"WindowPicture", Window::Main, "VrBitmapImage1", QAccessible::Button, "Fen\u00eatre",
-     "ferm\u00e9e"},
-    {"SetPointTrackBar", Window::Main, "VrTrackBar1", QAccessible::Slider, "Consigne (\u00b0C)",
-     "20"},
-    {"SetPointFigure", Window::Main, "VrNum1", QAccessible::StaticText, "Consigne affich\u00e9e",
-     "20 \u00b0C"},
-    {"Stop", Window::Main, "Button1", QAccessible::PushButton, "Stop", ""},
-    {"PowerButton", Window::Main, "VrPowerButton1", QAccessible::CheckBox, "Mise en chauffe",
+    {"ElapsedTime", Window::Main, testing::kTimeLabel, QAccessible::StaticText,
+     "Temps \u00e9coul\u00e9", "0 s"},
+    {"ExactTemperature", Window::Main, testing::kTemperatureLabel, QAccessible::StaticText,
+     "Temp\u00e9rature exacte", "16 \u00b0C"},
+    {"PowerMeter", Window::Main, testing::kPowerMeter, QAccessible::ProgressBar,
+     "Puissance de chauffe", "0 %"},
+    {"HeatingLamp", Window::Main, testing::kHeatingLamp, QAccessible::Indicator, "Chauffe",
      "\u00e9teint"},
-    {"Simulate", Window::Main, "VrDemoButton5", QAccessible::PushButton, "Simuler", ""},
-    {"Reset", Window::Main, "VrDemoButton2", QAccessible::PushButton, "Reset", ""},
-    {"Options", Window::Main, "VrDemoButton1", QAccessible::PushButton, "Options", ""},
-    {"Quit", Window::Main, "VrDemoButton3", QAccessible::PushButton, "Quitter", ""},
-    {"OpenLoop", Window::Options, "RadioGroup1Item0", QAccessible::RadioButton, "Boucle ouverte",
+    {"WindowPicture", Window::Main, testing::kWindowPicture, QAccessible::Button, "Fen\u00eatre",
+     "ferm\u00e9e"},
+    {"SetPointTrackBar", Window::Main, testing::kSetPointBar, QAccessible::Slider,
+     "Consigne (\u00b0C)", "20"},
+    {"SetPointFigure", Window::Main, testing::kSetPointFigure, QAccessible::StaticText,
+     "Consigne affich\u00e9e", "20 \u00b0C"},
+    {"Stop", Window::Main, testing::kStopButton, QAccessible::PushButton, "Stop", ""},
+    {"PowerButton", Window::Main, testing::kHeaterSwitch, QAccessible::CheckBox, "Mise en chauffe",
+     "\u00e9teint"},
+    {"Simulate", Window::Main, testing::kSimulateButton, QAccessible::PushButton, "Simuler", ""},
+    {"Reset", Window::Main, testing::kResetButton, QAccessible::PushButton, "Reset", ""},
+    {"Options", Window::Main, testing::kOptionsButton, QAccessible::PushButton, "Options", ""},
+    {"Quit", Window::Main, testing::kQuitButton, QAccessible::PushButton, "Quitter", ""},
+    {"OpenLoop", Window::Options, testing::kOpenLoopChoice, QAccessible::RadioButton,
+     "Boucle ouverte", "unchecked"},
+    {"Bimetal", Window::Options, testing::kBimetalChoice, QAccessible::RadioButton, "Bilame",
      "unchecked"},
-    {"Bimetal", Window::Options, "RadioGroup1Item1", QAccessible::RadioButton, "Bilame",
-     "unchecked"},
-    {"Proportional", Window::Options, "RadioGroup1Item2", QAccessible::RadioButton,
+    {"Proportional", Window::Options, testing::kProportionalChoice, QAccessible::RadioButton,
      "Commande lin\u00e9aire", "checked"},
-    {"GainBox", Window::Options, "Label2", QAccessible::StaticText, "Gain proportionnel", "5"},
-    {"GainSlider", Window::Options, "VrSlider1", QAccessible::Slider, "Gain proportionnel", "5"},
-    {"Loop", Window::Options, "CheckBox2", QAccessible::CheckBox, "Bouclage", "checked"},
-    {"ExteriorTemperature", Window::Options, "Label4", QAccessible::StaticText,
-     "Temp\u00e9rature ext\u00e9rieure", "0 \u00b0C"},
-    {"StartTemperature", Window::Options, "Label19", QAccessible::StaticText,
-     "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "16 \u00b0C"},
-    {"MaxPower", Window::Options, "Label6", QAccessible::StaticText, "Puissance maxi du chauffage",
-     "1.2E3 W"},
-    {"TimeConstant", Window::Options, "Label8", QAccessible::StaticText,
-     "Constante de temps pi\u00e8ce ferm\u00e9e", "2.5E3 s"},
-    {"ThermalResistance", Window::Options, "Label10", QAccessible::StaticText,
-     "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", ".025 \u00b0C/W"},
-    {"WindowEffect", Window::Options, "Label17", QAccessible::StaticText,
-     "Importance ouverture fen\u00eatre", "80 %"},
-    {"TimeStep", Window::Options, "Label14", QAccessible::StaticText,
+    {"GainBox", Window::Options, testing::kModeValue, QAccessible::StaticText, "Gain proportionnel",
+     "5"},
+    {"GainSlider", Window::Options, testing::kGainSlider, QAccessible::Slider, "Gain proportionnel",
+     "5"},
+    {"Loop", Window::Options, testing::kLoopBox, QAccessible::CheckBox, "Bouclage", "checked"},
+    {"ExteriorTemperature", Window::Options, testing::ValueBox(Parameter::ExteriorTemperature),
+     QAccessible::StaticText, "Temp\u00e9rature ext\u00e9rieure", "0 \u00b0C"},
+    {"StartTemperature", Window::Options, testing::ValueBox(Parameter::StartingTemperature),
+     QAccessible::StaticText, "Temp\u00e9rature int\u00e9rieure au d\u00e9part", "16 \u00b0C"},
+    {"MaxPower", Window::Options, testing::ValueBox(Parameter::MaxPower), QAccessible::StaticText,
+     "Puissance maxi du chauffage", "1.2E3 W"},
+    {"TimeConstant", Window::Options, testing::ValueBox(Parameter::TimeConstant),
+     QAccessible::StaticText, "Constante de temps pi\u00e8ce ferm\u00e9e", "2.5E3 s"},
+    {"ThermalResistance", Window::Options, testing::ValueBox(Parameter::ThermalResistance),
+     QAccessible::StaticText, "R\u00e9sistance thermique pi\u00e8ce ferm\u00e9e", ".025 \u00b0C/W"},
+    {"WindowEffect", Window::Options, testing::ValueBox(Parameter::PerturbationPercent),
+     QAccessible::StaticText, "Importance ouverture fen\u00eatre", "80 %"},
+    {"TimeStep", Window::Options, testing::ValueBox(Parameter::TimeStep), QAccessible::StaticText,
      "Incr\u00e9ment du temps pour chaque calcul", "10 s"},
-    {"FixedCount", Window::Options, "RadioButton1", QAccessible::RadioButton,
+    {"FixedCount", Window::Options, testing::kFixedCountChoice, QAccessible::RadioButton,
      "Nombre fixe de calculs", "unchecked"},
-    {"CalculationCount", Window::Options, "Label15", QAccessible::StaticText, "Nombre de calculs",
-     "200"},
-    {"Continuous", Window::Options, "RadioButton2", QAccessible::RadioButton,
+    {"CalculationCount", Window::Options, testing::ValueBox(Parameter::CalculationCount),
+     QAccessible::StaticText, "Nombre de calculs", "200"},
+    {"Continuous", Window::Options, testing::kContinuousChoice, QAccessible::RadioButton,
      "D\u00e9filement continu", "checked"},
-    {"Pace", Window::Options, "VrSwitch1", QAccessible::Slider, "Cadence des calculs",
+    {"Pace", Window::Options, testing::kPaceSwitch, QAccessible::Slider, "Cadence des calculs",
      "un calcul toutes les 100 ms"},
-    {"Close", Window::Options, "XiButton1", QAccessible::PushButton, "Fermer", ""},
-    {"Graphs", Window::Options, "CheckBox1", QAccessible::CheckBox, "GRAPHIQUES", "checked"},
-    {"CopyPoints", Window::Graph, "XiButton2", QAccessible::PushButton, "Copier  points", ""},
-    {"TemperatureCurve", Window::Graph, "CheckBox1", QAccessible::CheckBox, "Temp", "checked"},
-    {"PowerCurve", Window::Graph, "CheckBox2", QAccessible::CheckBox, "Puiss", "unchecked"},
-    {"SetPointCurve", Window::Graph, "CheckBox3", QAccessible::CheckBox, "Consigne", "unchecked"},
-    {"PerturbationCurve", Window::Graph, "CheckBox4", QAccessible::CheckBox, "Perturbation",
+    {"Close", Window::Options, testing::kCloseOptionsButton, QAccessible::PushButton, "Fermer", ""},
+    {"Graphs", Window::Options, testing::kGraphsBox, QAccessible::CheckBox, "GRAPHIQUES",
+     "checked"},
+    {"CopyPoints", Window::Graph, testing::kCopyPointsButton, QAccessible::PushButton,
+     "Copier  points", ""},
+    {"TemperatureCurve", Window::Graph, testing::kTemperatureCurveBox, QAccessible::CheckBox,
+     "Temp", "checked"},
+    {"PowerCurve", Window::Graph, testing::kPowerCurveBox, QAccessible::CheckBox, "Puiss",
      "unchecked"},
-    {"Graph", Window::Graph, "Image", QAccessible::Graphic, "Graphique",
+    {"SetPointCurve", Window::Graph, testing::kSetPointCurveBox, QAccessible::CheckBox, "Consigne",
+     "unchecked"},
+    {"PerturbationCurve", Window::Graph, testing::kPerturbationCurveBox, QAccessible::CheckBox,
+     "Perturbation", "unchecked"},
+    {"Graph", Window::Graph, testing::kGraphImage, QAccessible::Graphic, "Graphique",
      "aucun point enregistr\u00e9"},
 };
 
@@ -270,8 +278,8 @@ class LevelAccessibilityTest : public AccessibilityTest,
 // After a step with the heater on, so that neither reading is still at its minimum.
 TEST_P(LevelAccessibilityTest, ReportsItsRangeAndReadingWithTheSpokenText) {
     const LevelCase& c = GetParam();
-    Click(Control(main(), "VrPowerButton1"));
-    Click(Control(main(), "VrDemoButton5"));
+    Click(Control(main(), testing::kHeaterSwitch));
+    Click(Control(main(), testing::kSimulateButton));
     ASSERT_TRUE(Tick(program_));
     QAccessibleInterface& accessible = Accessible(Control(main(), c.control));
     QAccessibleValueInterface* level = accessible.valueInterface();
@@ -286,11 +294,11 @@ TEST_P(LevelAccessibilityTest, ReportsItsRangeAndReadingWithTheSpokenText) {
     EXPECT_TRUE(accessible.state().readOnly);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadOuts, LevelAccessibilityTest,
-                         ::testing::Values(LevelCase{"Thermometer", "vrThermoMeter1", -5, 40,
-                                                     "\u00b0C"},
-                                           LevelCase{"PowerMeter", "VrMeter1", 0, 100, "%"}),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    ReadOuts, LevelAccessibilityTest,
+    ::testing::Values(LevelCase{"Thermometer", testing::kGauge, -5, 40, "\u00b0C"},
+                      LevelCase{"PowerMeter", testing::kPowerMeter, 0, 100, "%"}),
+    testing::CaseName());
 
 // The two ways a user opens the window: the mouse, and a screen reader's press action.
 struct OpeningCase {
@@ -308,7 +316,7 @@ class WindowOpeningTest : public AccessibilityTest,
 // Round every opening and back to closed: each press is one click, through the same signal, so
 // the room and the picture follow alike.
 TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
-    auto& picture = Control<PictureSwitcher>(main(), "VrBitmapImage1");
+    auto& picture = Control<PictureSwitcher>(main(), testing::kWindowPicture);
     const QSignalSpy clicks(&picture, &PictureSwitcher::clicked);
     const std::vector<const char*> spoken{"ouverte \u00e0 10 %", "ouverte \u00e0 35 %",
                                           "ouverte \u00e0 45 %", "ouverte \u00e0 90 %",
@@ -346,10 +354,10 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
     ToggleGraphs(program_);
     SwitchHeater(program_);
     Simulate(program_);
-    auto& time = Control<QLabel>(main(), "Label5");
-    auto& temperature = Control<QLabel>(main(), "Label6");
-    auto& gauge = Control<ThermometerGauge>(main(), "vrThermoMeter1");
-    auto& meter = Control<NeedleMeter>(main(), "VrMeter1");
+    auto& time = Control<QLabel>(main(), testing::kTimeLabel);
+    auto& temperature = Control<QLabel>(main(), testing::kTemperatureLabel);
+    auto& gauge = Control<ThermometerGauge>(main(), testing::kGauge);
+    auto& meter = Control<NeedleMeter>(main(), testing::kPowerMeter);
     QString previousTemperature = Description(temperature);
     for (int step = 1; step <= 3; ++step) {
         ASSERT_TRUE(Tick(program_));
@@ -362,11 +370,12 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
         EXPECT_EQ(Description(gauge), QString::number(gauge.value()) + QStringLiteral(" \u00b0C"));
         EXPECT_EQ(Description(meter), QString::number(meter.position()) + QStringLiteral(" %"));
         EXPECT_NE(meter.position(), 0);
-        EXPECT_EQ(Description(Control(main(), "VrUserLed1")), QStringLiteral("allum\u00e9"));
+        EXPECT_EQ(Description(Control(main(), testing::kHeatingLamp)),
+                  QStringLiteral("allum\u00e9"));
         // The graph describes its latest point, as the engine recorded it.
         const Sample& latest = state().SampleHistory.Slot(state().SampleCount);
         EXPECT_EQ(
-            Description(Control(graph(), "Image")),
+            Description(Control(graph(), testing::kGraphImage)),
             QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance %3 W, "
                            "consigne %4 \u00b0C")
                 .arg(seconds, DisplayText(latest.Temperature).trimmed(),
@@ -402,17 +411,17 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeAccessibilityTest,
     ::testing::Values(
         ChangeCase{"WindowOpened", [](Program& s) { OpenWindowFurther(s); }, Window::Main,
-                   "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 10 %"},
+                   testing::kWindowPicture, "Fen\u00eatre", "ouverte \u00e0 10 %"},
         ChangeCase{"WindowOpenedTwice",
                    [](Program& s) {
                        OpenWindowFurther(s);
                        OpenWindowFurther(s);
                    },
-                   Window::Main, "VrBitmapImage1", "Fen\u00eatre", "ouverte \u00e0 35 %"},
-        ChangeCase{"HeaterOn", [](Program& s) { SwitchHeater(s); }, Window::Main, "VrPowerButton1",
-                   "Mise en chauffe", "allum\u00e9"},
+                   Window::Main, testing::kWindowPicture, "Fen\u00eatre", "ouverte \u00e0 35 %"},
+        ChangeCase{"HeaterOn", [](Program& s) { SwitchHeater(s); }, Window::Main,
+                   testing::kHeaterSwitch, "Mise en chauffe", "allum\u00e9"},
         ChangeCase{"LampWithTheHeater", [](Program& s) { SwitchHeater(s); }, Window::Main,
-                   "VrUserLed1", "Chauffe", "allum\u00e9"},
+                   testing::kHeatingLamp, "Chauffe", "allum\u00e9"},
         ChangeCase{"ResetAfterARun",
                    [](Program& s) {
                        SwitchHeater(s);
@@ -420,52 +429,54 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_TRUE(Tick(s));
                        Reset(s);
                    },
-                   Window::Main, "Label5", "Temps \u00e9coul\u00e9", "0 s"},
+                   Window::Main, testing::kTimeLabel, "Temps \u00e9coul\u00e9", "0 s"},
         ChangeCase{"SetPointRaised",
                    [](Program& s) {
                        OpenOptions(s);
                        ChooseMode(s, kBimetal);
-                       QTest::keyClick(&Control(s.Main(), "VrTrackBar1"), Qt::Key_Up);
+                       QTest::keyClick(&Control(s.Main(), testing::kSetPointBar), Qt::Key_Up);
                    },
-                   Window::Main, "VrNum1", "Consigne affich\u00e9e", "21 \u00b0C"},
+                   Window::Main, testing::kSetPointFigure, "Consigne affich\u00e9e", "21 \u00b0C"},
         ChangeCase{"ExteriorTemperatureEntered",
                    [](Program& s) {
                        OpenOptions(s);
-                       EnterValue(s, "Label4", QStringLiteral("5"));
+                       EnterValue(s, Parameter::ExteriorTemperature, QStringLiteral("5"));
                    },
-                   Window::Options, "Label4", "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
+                   Window::Options, testing::ValueBox(Parameter::ExteriorTemperature),
+                   "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
         ChangeCase{"HysteresisInTheBimetalMode",
                    [](Program& s) {
                        OpenOptions(s);
                        ChooseMode(s, kBimetal);
                    },
-                   Window::Options, "Label2", "Hyst\u00e9r\u00e9sis du thermostat", ".1\u00b0C"},
+                   Window::Options, testing::kModeValue, "Hyst\u00e9r\u00e9sis du thermostat",
+                   ".1\u00b0C"},
         ChangeCase{"GainRaised",
                    [](Program& s) {
                        OpenOptions(s);
                        ChooseMode(s, kProportional);
-                       QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
+                       QTest::keyClick(&Control(s.Options(), testing::kGainSlider), Qt::Key_Up);
                    },
-                   Window::Options, "VrSlider1", "Gain proportionnel", "5.2"},
+                   Window::Options, testing::kGainSlider, "Gain proportionnel", "5.2"},
         ChangeCase{"GainBoxWithTheSlider",
                    [](Program& s) {
                        OpenOptions(s);
                        ChooseMode(s, kProportional);
-                       QTest::keyClick(&Control(s.Options(), "VrSlider1"), Qt::Key_Up);
+                       QTest::keyClick(&Control(s.Options(), testing::kGainSlider), Qt::Key_Up);
                    },
-                   Window::Options, "Label2", "Gain proportionnel", "5.2"},
+                   Window::Options, testing::kModeValue, "Gain proportionnel", "5.2"},
         ChangeCase{"ManualPace",
                    [](Program& s) {
                        OpenOptions(s);
-                       QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Home);
+                       QTest::keyClick(&Control(s.Options(), testing::kPaceSwitch), Qt::Key_Home);
                    },
-                   Window::Options, "VrSwitch1", "Cadence des calculs", "manuel"},
+                   Window::Options, testing::kPaceSwitch, "Cadence des calculs", "manuel"},
         ChangeCase{"FastestPace",
                    [](Program& s) {
                        OpenOptions(s);
-                       QTest::keyClick(&Control(s.Options(), "VrSwitch1"), Qt::Key_Left);
+                       QTest::keyClick(&Control(s.Options(), testing::kPaceSwitch), Qt::Key_Left);
                    },
-                   Window::Options, "VrSwitch1", "Cadence des calculs",
+                   Window::Options, testing::kPaceSwitch, "Cadence des calculs",
                    "un calcul toutes les 10 ms"}),
     testing::CaseName());
 

@@ -313,16 +313,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"FarTooManyGraduations", false, 166, 1e-9, 0, 2000, {}, {}}),
     caloriva::testing::CaseName());
 
-TEST(AxisStyle, StartsGreyArialEightPointsWithTicks) {
-    const AxisStyle style = DefaultAxisStyle();
-    EXPECT_EQ(style.Color, qRgb(128, 128, 128));
-    EXPECT_EQ(style.FontSize, 8);
-    EXPECT_EQ(style.FontName, QStringLiteral("ARIAL"));
-    EXPECT_EQ(style.TickLength, 3);
-    EXPECT_FALSE(style.Grid);
-    EXPECT_FALSE(style.DottedGrid);
-}
-
 // Silver pixels of row (or column) `at` between the grid's ends.
 std::vector<int> SilverAlong(const QImage& image, bool row, int at) {
     std::vector<int> found;

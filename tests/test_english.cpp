@@ -162,9 +162,10 @@ Session Play(const QString& language) {
     {
         BoxReader reader(session, {std::nullopt, std::nullopt, QStringLiteral("1e400")});
         // Outside the bimetal mode the hysteresis's box opens nothing.
-        for (const char* box : {"Label4", "Label19", "Label6", "Label8", "Label10", "Label17",
-                                "Label14", "Label15"}) {
-            Click(Control(program.Options(), box));
+        for (const Parameter parameter : kParameters) {
+            if (parameter != Parameter::Hysteresis) {
+                Click(Control(program.Options(), testing::ValueBox(parameter)));
+            }
         }
         testing::ChooseMode(program, kBimetal);
         lookAtWindows();

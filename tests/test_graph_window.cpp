@@ -92,7 +92,7 @@ TEST_F(GraphWindowTest, PictureCarriesTheWindowsDensityAtItsLogicalSize) {
     ClickSimulate();
     Step();
     Step();
-    const auto& image = Control<GraphImage>(graph(), "Image");
+    const auto& image = Control<GraphImage>(graph(), testing::kGraphImage);
     EXPECT_EQ(Picture().devicePixelRatio(), graph().devicePixelRatioF());
     EXPECT_EQ(image.size(), QSize(434, 186));
     EXPECT_EQ(Picture().deviceIndependentSize().toSize(), QSize(434, 186));
@@ -165,10 +165,12 @@ TEST_P(CurveBox, TakesEffectAtTheNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CurveBox,
-    ::testing::Values(CurveBoxCase{"TemperatureCleared", "CheckBox1", qRgb(255, 0, 0), true},
-                      CurveBoxCase{"PowerTicked", "CheckBox2", qRgb(255, 255, 0), false},
-                      CurveBoxCase{"SetPointTicked", "CheckBox3", qRgb(0, 128, 0), false},
-                      CurveBoxCase{"PerturbationTicked", "CheckBox4", qRgb(255, 0, 255), false}),
+    ::testing::Values(
+        CurveBoxCase{"TemperatureCleared", testing::kTemperatureCurveBox, qRgb(255, 0, 0), true},
+        CurveBoxCase{"PowerTicked", testing::kPowerCurveBox, qRgb(255, 255, 0), false},
+        CurveBoxCase{"SetPointTicked", testing::kSetPointCurveBox, qRgb(0, 128, 0), false},
+        CurveBoxCase{"PerturbationTicked", testing::kPerturbationCurveBox, qRgb(255, 0, 255),
+                     false}),
     caloriva::testing::CaseName());
 
 QStringList ClipboardLines() {
@@ -215,12 +217,12 @@ TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
 
 TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    testing::EnterValue(program_, "Label15", QStringLiteral("3"));
+    testing::EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
     ASSERT_EQ(state().CalculationCount, 3);
     testing::SwitchHeater(program_);
     ASSERT_EQ(state().HeaterEnabled, 1);
     // The pace switch to "M", the manual pace where each "Simuler" makes one step.
-    QWidget& pace = Control(options(), "VrSwitch1");
+    QWidget& pace = Control(options(), testing::kPaceSwitch);
     QTest::keyClick(&pace, Qt::Key_Left);
     QTest::keyClick(&pace, Qt::Key_Left);
     ASSERT_EQ(program_.Run().Pace(), 0);
@@ -228,7 +230,7 @@ TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
     ClickSimulate();
     ASSERT_EQ(state().SampleCount, 2);
     // A curve left out of the graph stays in the table.
-    Click(Control(graph(), "CheckBox1"));
+    Click(Control(graph(), testing::kTemperatureCurveBox));
     QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
 
     CopyPoints();

@@ -41,15 +41,29 @@ using testing::WindowOf;
 
 // The Tab chains with every optional control on show (see ShowEveryControl): of each group of
 // exclusive radio buttons only the checked one is on the chain, the arrows move between them.
-const std::vector<const char*> kMainChain{"VrBitmapImage1", "VrTrackBar1",   "Button1",
-                                          "VrPowerButton1", "VrDemoButton5", "VrDemoButton2",
-                                          "VrDemoButton1",  "VrDemoButton3"};
-const std::vector<const char*> kOptionsChain{
-    "RadioGroup1Item2", "Label2",    "VrSlider1", "CheckBox2", "Label4",  "Label19",
-    "Label6",           "Label8",    "Label10",   "Label17",   "Label14", "Label15",
-    "RadioButton2",     "VrSwitch1", "XiButton1", "CheckBox1"};
-const std::vector<const char*> kGraphChain{"XiButton2", "CheckBox1", "CheckBox2",
-                                           "CheckBox3", "CheckBox4", "Image"};
+const std::vector<const char*> kMainChain{testing::kWindowPicture,  testing::kSetPointBar,
+                                          testing::kStopButton,     testing::kHeaterSwitch,
+                                          testing::kSimulateButton, testing::kResetButton,
+                                          testing::kOptionsButton,  testing::kQuitButton};
+const std::vector<const char*> kOptionsChain{testing::kProportionalChoice,
+                                             testing::kModeValue,
+                                             testing::kGainSlider,
+                                             testing::kLoopBox,
+                                             testing::ValueBox(Parameter::ExteriorTemperature),
+                                             testing::ValueBox(Parameter::StartingTemperature),
+                                             testing::ValueBox(Parameter::MaxPower),
+                                             testing::ValueBox(Parameter::TimeConstant),
+                                             testing::ValueBox(Parameter::ThermalResistance),
+                                             testing::ValueBox(Parameter::PerturbationPercent),
+                                             testing::ValueBox(Parameter::TimeStep),
+                                             testing::ValueBox(Parameter::CalculationCount),
+                                             testing::kContinuousChoice,
+                                             testing::kPaceSwitch,
+                                             testing::kCloseOptionsButton,
+                                             testing::kGraphsBox};
+const std::vector<const char*> kGraphChain{
+    testing::kCopyPointsButton, testing::kTemperatureCurveBox,  testing::kPowerCurveBox,
+    testing::kSetPointCurveBox, testing::kPerturbationCurveBox, testing::kGraphImage};
 
 ::testing::AssertionResult Activate(QWidget& window) {
     window.activateWindow();
@@ -111,8 +125,8 @@ class KeyboardTest : public testing::ProgramTest {
         testing::ChooseMode(program_, kProportional);
         testing::ChooseContinuous(program_);
         testing::ToggleGraphs(program_);
-        ASSERT_TRUE(Control(main(), "Button1").isVisible());
-        ASSERT_TRUE(Control(options(), "VrSlider1").isVisible());
+        ASSERT_TRUE(Control(main(), testing::kStopButton).isVisible());
+        ASSERT_TRUE(Control(options(), testing::kGainSlider).isVisible());
         ASSERT_TRUE(graph().isVisible());
     }
 };
@@ -167,15 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
         TabChainCase{"MainAtStart",
                      Window::Main,
                      false,
-                     {"VrBitmapImage1", "VrPowerButton1", "VrDemoButton5", "VrDemoButton2",
-                      "VrDemoButton1", "VrDemoButton3"}},
+                     {testing::kWindowPicture, testing::kHeaterSwitch, testing::kSimulateButton,
+                      testing::kResetButton, testing::kOptionsButton, testing::kQuitButton}},
         TabChainCase{"MainWithEveryControl", Window::Main, true, kMainChain},
         TabChainCase{
             "OptionsAtStart",
             Window::Options,
             false,
-            {"RadioGroup1Item0", "Label4", "Label19", "Label6", "Label8", "Label10", "Label17",
-             "Label14", "RadioButton1", "Label15", "VrSwitch1", "XiButton1", "CheckBox1"}},
+            {testing::kOpenLoopChoice, testing::ValueBox(Parameter::ExteriorTemperature),
+             testing::ValueBox(Parameter::StartingTemperature),
+             testing::ValueBox(Parameter::MaxPower), testing::ValueBox(Parameter::TimeConstant),
+             testing::ValueBox(Parameter::ThermalResistance),
+             testing::ValueBox(Parameter::PerturbationPercent),
+             testing::ValueBox(Parameter::TimeStep), testing::kFixedCountChoice,
+             testing::ValueBox(Parameter::CalculationCount), testing::kPaceSwitch,
+             testing::kCloseOptionsButton, testing::kGraphsBox}},
         TabChainCase{"OptionsWithEveryControl", Window::Options, true, kOptionsChain},
         TabChainCase{"Graph", Window::Graph, true, kGraphChain}),
     testing::CaseName());
@@ -197,13 +217,13 @@ std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
 }
 
 void ExpectHeaterOn(Program& s) {
-    EXPECT_TRUE(Control<PowerButton>(s.Main(), "VrPowerButton1").isActive());
+    EXPECT_TRUE(Control<PowerButton>(s.Main(), testing::kHeaterSwitch).isActive());
     EXPECT_EQ(s.State().HeaterEnabled, 1.0);
 }
 
 void ExpectWindowOpened(Program& s) {
     EXPECT_EQ(s.State().WindowPosition, 1);
-    EXPECT_EQ(Control<PictureSwitcher>(s.Main(), "VrBitmapImage1").index(), 1);
+    EXPECT_EQ(Control<PictureSwitcher>(s.Main(), testing::kWindowPicture).index(), 1);
 }
 
 void ClickSimulate(Program& s) {
@@ -220,45 +240,65 @@ void ExpectOptionsHidden(Program& s) {
 
 void ExpectExteriorTemperatureEntered(Program& s) {
     EXPECT_EQ(s.State().ExteriorTemperature, 5.0);
-    EXPECT_EQ(Control<QLabel>(s.Options(), "Label4").text(), QStringLiteral("5"));
+    EXPECT_EQ(
+        Control<QLabel>(s.Options(), testing::ValueBox(Parameter::ExteriorTemperature)).text(),
+        QStringLiteral("5"));
 }
 
 std::vector<KeyCase> KeyCases() {
     return {
-        {"PowerButtonSpace", Window::Main, "VrPowerButton1", Qt::Key_Space, {}, ExpectHeaterOn},
-        {"PowerButtonReturn", Window::Main, "VrPowerButton1", Qt::Key_Return, {}, ExpectHeaterOn},
-        {"PowerButtonEnter", Window::Main, "VrPowerButton1", Qt::Key_Enter, {}, ExpectHeaterOn},
+        {"PowerButtonSpace",
+         Window::Main,
+         testing::kHeaterSwitch,
+         Qt::Key_Space,
+         {},
+         ExpectHeaterOn},
+        {"PowerButtonReturn",
+         Window::Main,
+         testing::kHeaterSwitch,
+         Qt::Key_Return,
+         {},
+         ExpectHeaterOn},
+        {"PowerButtonEnter",
+         Window::Main,
+         testing::kHeaterSwitch,
+         Qt::Key_Enter,
+         {},
+         ExpectHeaterOn},
         {"WindowPictureSpace",
          Window::Main,
-         "VrBitmapImage1",
+         testing::kWindowPicture,
          Qt::Key_Space,
          {},
          ExpectWindowOpened},
         {"WindowPictureReturn",
          Window::Main,
-         "VrBitmapImage1",
+         testing::kWindowPicture,
          Qt::Key_Return,
          {},
          ExpectWindowOpened},
         {"WindowPictureEnter",
          Window::Main,
-         "VrBitmapImage1",
+         testing::kWindowPicture,
          Qt::Key_Enter,
          {},
          ExpectWindowOpened},
         {"SimulateReturn",
          Window::Main,
-         "VrDemoButton5",
+         testing::kSimulateButton,
          Qt::Key_Return,
          {},
          [](Program& s) {
              EXPECT_TRUE(s.State().SimulationRunning);
              EXPECT_TRUE(testing::Timer(s).isActive());
          }},
-        {"StopSpace", Window::Main, "Button1", Qt::Key_Space, ClickSimulate, ExpectTimerStopped},
-        {"StopReturn", Window::Main, "Button1", Qt::Key_Return, ClickSimulate, ExpectTimerStopped},
-        {"StopEnter", Window::Main, "Button1", Qt::Key_Enter, ClickSimulate, ExpectTimerStopped},
-        {"ResetEnter", Window::Main, "VrDemoButton2", Qt::Key_Enter,
+        {"StopSpace", Window::Main, testing::kStopButton, Qt::Key_Space, ClickSimulate,
+         ExpectTimerStopped},
+        {"StopReturn", Window::Main, testing::kStopButton, Qt::Key_Return, ClickSimulate,
+         ExpectTimerStopped},
+        {"StopEnter", Window::Main, testing::kStopButton, Qt::Key_Enter, ClickSimulate,
+         ExpectTimerStopped},
+        {"ResetEnter", Window::Main, testing::kResetButton, Qt::Key_Enter,
          [](Program& s) {
              ClickSimulate(s);
              ASSERT_TRUE(Tick(s));
@@ -266,127 +306,146 @@ std::vector<KeyCase> KeyCases() {
          },
          [](Program& s) {
              EXPECT_EQ(s.State().ElapsedTime, 0.0);
-             EXPECT_EQ(Control<QLabel>(s.Main(), "Label5").text(), QStringLiteral("0"));
+             EXPECT_EQ(Control<QLabel>(s.Main(), testing::kTimeLabel).text(), QStringLiteral("0"));
          }},
-        {"OptionsSpace", Window::Main, "VrDemoButton1", Qt::Key_Space,
+        {"OptionsSpace", Window::Main, testing::kOptionsButton, Qt::Key_Space,
          [](Program& s) { Click(Control(s.Options(), testing::kCloseOptionsButton)); },
          [](Program& s) { EXPECT_TRUE(s.Options().isVisible()); }},
         {"QuitReturn",
          Window::Main,
-         "VrDemoButton3",
+         testing::kQuitButton,
          Qt::Key_Return,
          {},
          [](Program& s) { EXPECT_FALSE(s.Main().isVisible()); }},
         {"SetPointUp",
          Window::Main,
-         "VrTrackBar1",
+         testing::kSetPointBar,
          Qt::Key_Up,
          {},
          [](Program& s) {
              EXPECT_EQ(s.State().SetPoint, 21.0);
-             EXPECT_EQ(Control<SevenSegmentDisplay>(s.Main(), "VrNum1").value(), 21);
+             EXPECT_EQ(Control<SevenSegmentDisplay>(s.Main(), testing::kSetPointFigure).value(),
+                       21);
          }},
         {"SetPointDown",
          Window::Main,
-         "VrTrackBar1",
+         testing::kSetPointBar,
          Qt::Key_Down,
          {},
          [](Program& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
         {"ModeUp",
          Window::Options,
-         "RadioGroup1Item2",
+         testing::kProportionalChoice,
          Qt::Key_Up,
          {},
          [](Program& s) {
-             EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioGroup1Item1").isChecked());
+             EXPECT_TRUE(Control<QRadioButton>(s.Options(), testing::kBimetalChoice).isChecked());
              EXPECT_EQ(s.State().ControlMode, kBimetal);
-             EXPECT_FALSE(Control(s.Options(), "VrSlider1").isVisible());
+             EXPECT_FALSE(Control(s.Options(), testing::kGainSlider).isVisible());
          }},
         {"GainUp",
          Window::Options,
-         "VrSlider1",
+         testing::kGainSlider,
          Qt::Key_Up,
          {},
          [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
         {"GainDown",
          Window::Options,
-         "VrSlider1",
+         testing::kGainSlider,
          Qt::Key_Down,
          {},
          [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
         {"LoopSpace",
          Window::Options,
-         "CheckBox2",
+         testing::kLoopBox,
          Qt::Key_Space,
          {},
          [](Program& s) {
              EXPECT_FALSE(s.State().LoopClosed);
-             EXPECT_FALSE(Control(s.Main(), "VrNum1").isVisible());
+             EXPECT_FALSE(Control(s.Main(), testing::kSetPointFigure).isVisible());
          }},
         {"RunModeLeft",
          Window::Options,
-         "RadioButton2",
+         testing::kContinuousChoice,
          Qt::Key_Left,
          {},
          [](Program& s) {
-             EXPECT_TRUE(Control<QRadioButton>(s.Options(), "RadioButton1").isChecked());
-             EXPECT_FALSE(Control(s.Main(), "Button1").isVisible());
+             EXPECT_TRUE(
+                 Control<QRadioButton>(s.Options(), testing::kFixedCountChoice).isChecked());
+             EXPECT_FALSE(Control(s.Main(), testing::kStopButton).isVisible());
          }},
         {"PaceLeft",
          Window::Options,
-         "VrSwitch1",
+         testing::kPaceSwitch,
          Qt::Key_Left,
          {},
          [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 10); }},
         {"PaceRight",
          Window::Options,
-         "VrSwitch1",
+         testing::kPaceSwitch,
          Qt::Key_Right,
          {},
          [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 1000); }},
         {"ValueBoxReturn",
          Window::Options,
-         "Label4",
+         testing::ValueBox(Parameter::ExteriorTemperature),
          Qt::Key_Return,
          {},
          ExpectExteriorTemperatureEntered,
          1},
         {"ValueBoxEnter",
          Window::Options,
-         "Label4",
+         testing::ValueBox(Parameter::ExteriorTemperature),
          Qt::Key_Enter,
          {},
          ExpectExteriorTemperatureEntered,
          1},
         {"ValueBoxSpace",
          Window::Options,
-         "Label4",
+         testing::ValueBox(Parameter::ExteriorTemperature),
          Qt::Key_Space,
          {},
          ExpectExteriorTemperatureEntered,
          1},
         {"ValueBoxOtherKey",
          Window::Options,
-         "Label4",
+         testing::ValueBox(Parameter::ExteriorTemperature),
          Qt::Key_A,
          {},
          [](Program& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
-        {"EscapeOnValueBox", Window::Options, "Label17", Qt::Key_Escape, {}, ExpectOptionsHidden},
-        {"EscapeOnSlider", Window::Options, "VrSlider1", Qt::Key_Escape, {}, ExpectOptionsHidden},
-        {"CloseSpace", Window::Options, "XiButton1", Qt::Key_Space, {}, ExpectOptionsHidden},
+        {"EscapeOnValueBox",
+         Window::Options,
+         testing::ValueBox(Parameter::PerturbationPercent),
+         Qt::Key_Escape,
+         {},
+         ExpectOptionsHidden},
+        {"EscapeOnSlider",
+         Window::Options,
+         testing::kGainSlider,
+         Qt::Key_Escape,
+         {},
+         ExpectOptionsHidden},
+        {"CloseSpace",
+         Window::Options,
+         testing::kCloseOptionsButton,
+         Qt::Key_Space,
+         {},
+         ExpectOptionsHidden},
         {"GraphsSpace",
          Window::Options,
-         "CheckBox1",
+         testing::kGraphsBox,
          Qt::Key_Space,
          {},
          [](Program& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
         {"CurveBoxSpace",
          Window::Graph,
-         "CheckBox2",
+         testing::kPowerCurveBox,
          Qt::Key_Space,
          {},
-         [](Program& s) { EXPECT_TRUE(Control<QCheckBox>(s.Graph(), "CheckBox2").isChecked()); }},
-        {"CopyPointsReturn", Window::Graph, "XiButton2", Qt::Key_Return,
+         [](Program& s) {
+             EXPECT_TRUE(Control<QCheckBox>(s.Graph(), testing::kPowerCurveBox).isChecked());
+         }},
+        {"CopyPointsReturn", Window::Graph, testing::kCopyPointsButton, Qt::Key_Return,
          [](Program& s) {
              ClickSimulate(s);
              ASSERT_TRUE(Tick(s));
@@ -422,17 +481,17 @@ INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), tes
 
 TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
     ASSERT_TRUE(Activate(main()));
-    ASSERT_TRUE(TabTo(main(), "VrDemoButton1"));
+    ASSERT_TRUE(TabTo(main(), testing::kOptionsButton));
     ASSERT_TRUE(Press(main(), Qt::Key_Return));
     ASSERT_TRUE(options().isVisible());
 
     // The thermostat with a wider hysteresis, and the graphs.
     ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), "RadioGroup1Item0"));
+    ASSERT_TRUE(TabTo(options(), testing::kOpenLoopChoice));
     ASSERT_TRUE(Press(options(), Qt::Key_Down));
-    EXPECT_TRUE(Control<QRadioButton>(options(), "RadioGroup1Item1").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(options(), testing::kBimetalChoice).isChecked());
     ASSERT_EQ(state().ControlMode, kBimetal);
-    ASSERT_TRUE(TabTo(options(), "Label2"));
+    ASSERT_TRUE(TabTo(options(), testing::kModeValue));
     {
         ModalAnswerer answers({QStringLiteral("0.5")});
         ASSERT_TRUE(Press(options(), Qt::Key_Enter));
@@ -441,42 +500,42 @@ TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
     EXPECT_EQ(state().Hysteresis, 0.5);
     // The window system gives the activation back to the window the box came from.
     ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), "CheckBox1"));
+    ASSERT_TRUE(TabTo(options(), testing::kGraphsBox));
     ASSERT_TRUE(Press(options(), Qt::Key_Space));
     ASSERT_TRUE(graph().isVisible());
 
     // Heater on, set-point up, a run at the 100 ms pace.
     ASSERT_TRUE(Activate(main()));
-    ASSERT_TRUE(TabTo(main(), "VrPowerButton1"));
+    ASSERT_TRUE(TabTo(main(), testing::kHeaterSwitch));
     ASSERT_TRUE(Press(main(), Qt::Key_Space));
     EXPECT_EQ(state().HeaterEnabled, 1.0);
-    ASSERT_TRUE(TabTo(main(), "VrTrackBar1"));
+    ASSERT_TRUE(TabTo(main(), testing::kSetPointBar));
     ASSERT_TRUE(Press(main(), Qt::Key_Up));
     ASSERT_TRUE(Press(main(), Qt::Key_Up));
     EXPECT_EQ(state().SetPoint, 22.0);
-    EXPECT_EQ(Control<SevenSegmentDisplay>(main(), "VrNum1").value(), 22);
-    ASSERT_TRUE(TabTo(main(), "VrDemoButton5"));
+    EXPECT_EQ(Control<SevenSegmentDisplay>(main(), testing::kSetPointFigure).value(), 22);
+    ASSERT_TRUE(TabTo(main(), testing::kSimulateButton));
     ASSERT_TRUE(Press(main(), Qt::Key_Return));
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(Tick(program_));
     }
-    EXPECT_EQ(Control<QLabel>(main(), "Label5").text(), QStringLiteral("50"));
+    EXPECT_EQ(Control<QLabel>(main(), testing::kTimeLabel).text(), QStringLiteral("50"));
     EXPECT_GT(state().InteriorTemperature, 16.0);
     EXPECT_GT(state().HeaterPower, 0.0);
 
     // The room's window opened half-way through the run.
-    ASSERT_TRUE(TabTo(main(), "VrBitmapImage1"));
+    ASSERT_TRUE(TabTo(main(), testing::kWindowPicture));
     ASSERT_TRUE(Press(main(), Qt::Key_Space));
     EXPECT_EQ(state().WindowPosition, 1);
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(Tick(program_));
     }
     EXPECT_EQ(state().SampleCount, 10);
-    EXPECT_FALSE(Control<GraphImage>(graph(), "Image").image().isNull());
+    EXPECT_FALSE(Control<GraphImage>(graph(), testing::kGraphImage).image().isNull());
 
     // The points to the clipboard: a table of ten filled lines ending at 100 s.
     ASSERT_TRUE(Activate(graph()));
-    ASSERT_TRUE(TabTo(graph(), "XiButton2"));
+    ASSERT_TRUE(TabTo(graph(), testing::kCopyPointsButton));
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(Press(graph(), Qt::Key_Space));
     const QString points = QGuiApplication::clipboard()->text();
@@ -485,7 +544,7 @@ TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
 
     // Escape closes the options from the value box last used.
     ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), "Label2"));
+    ASSERT_TRUE(TabTo(options(), testing::kModeValue));
     ASSERT_TRUE(Press(options(), Qt::Key_Escape));
     EXPECT_FALSE(options().isVisible());
     EXPECT_TRUE(graph().isVisible());
@@ -568,7 +627,7 @@ class GraphMenuAnswerer {
                 copy = action;
             }
         }
-        if (menu->objectName() != QStringLiteral("GraphMenu") || copy == nullptr) {
+        if (menu->objectName() != QLatin1String(testing::kGraphMenu) || copy == nullptr) {
             menu->close();
             return;
         }
@@ -599,7 +658,7 @@ TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     }
     // Dragged larger by its frame: the graph follows the window.
     graph().resize(560, 380);
-    auto& image = Control<GraphImage>(graph(), "Image");
+    auto& image = Control<GraphImage>(graph(), testing::kGraphImage);
     ASSERT_EQ(image.image().size(), QSize(520, 280));
     ASSERT_TRUE(Activate(graph()));
     QGuiApplication::clipboard()->clear();
@@ -626,7 +685,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Menu key on the focused graph; the window system turns the key into this event.
         MenuCase{"MenuKey",
                  [](QWidget& graph, GraphImage& /*image*/) {
-                     ASSERT_TRUE(TabTo(graph, "Image"));
+                     ASSERT_TRUE(TabTo(graph, testing::kGraphImage));
                      QWidget* focus = QApplication::focusWidget();
                      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
                                                focus->mapToGlobal(QPoint()));

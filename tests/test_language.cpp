@@ -156,7 +156,7 @@ SimulationState StartUpState() {
 }
 
 QString CopiedPoints(GraphWindow& window) {
-    testing::Click(testing::Control(window, "XiButton2"));
+    testing::Click(testing::Control(window, testing::kCopyPointsButton));
     return QGuiApplication::clipboard()->text();
 }
 
@@ -175,9 +175,10 @@ TEST_F(GraphWindowLanguage, EnglishTranslatesTheTextsAndTheTableHeadingsOnly) {
     const SimulationState state = StartUpState();
     GraphWindow window(state);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
-    EXPECT_EQ(testing::Control<QAbstractButton>(window, "XiButton2").text(),
+    EXPECT_EQ(testing::Control<QAbstractButton>(window, testing::kCopyPointsButton).text(),
               QStringLiteral("Copy points"));
-    EXPECT_EQ(testing::Control<QCheckBox>(window, "CheckBox2").text(), QStringLiteral("Heat"));
+    EXPECT_EQ(testing::Control<QCheckBox>(window, testing::kPowerCurveBox).text(),
+              QStringLiteral("Heat"));
 
     const QString table = CopiedPoints(window);
     const QString french = QString::fromStdString(PointTable(state));

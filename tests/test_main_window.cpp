@@ -105,29 +105,28 @@ TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
     EXPECT_EQ(main().minimumSize(), QSize(594, 437));
     EXPECT_EQ(main().maximumSize(), QSize(594, 437));
 
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
-    EXPECT_EQ(MainText("Label6"), QStringLiteral("16"));
-    auto& gauge = OnMain<ThermometerGauge>("vrThermoMeter1");
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
+    auto& gauge = OnMain<ThermometerGauge>(testing::kGauge);
     EXPECT_EQ(gauge.value(), 16);
     EXPECT_EQ(gauge.minimum(), -5);
     EXPECT_EQ(gauge.maximum(), 40);
-    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 0);
-    EXPECT_FALSE(OnMain<Lamp>("VrUserLed1").isActive());
-    EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
-    EXPECT_EQ(OnMain<PictureSwitcher>("VrBitmapImage1").index(), 0);
+    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
+    EXPECT_FALSE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
 
     // Open loop has no thermostat, and a fixed-count run no "Stop".
-    for (const char* hidden : {"VrTrackBar1", "VrNum1", "Label2", "Button1"}) {
+    for (const char* hidden : {testing::kSetPointBar, testing::kSetPointFigure,
+                               testing::kThermostatLabel, testing::kStopButton}) {
         EXPECT_FALSE(OnMain(hidden).isVisible()) << hidden;
     }
-    EXPECT_EQ(OnMain<QLabel>("Label2").text(), QStringLiteral("THERMOSTAT"));
-    EXPECT_EQ(OnMain<QPushButton>("Button1").text(), QStringLiteral("Stop"));
+    EXPECT_EQ(OnMain<QLabel>(testing::kThermostatLabel).text(), QStringLiteral("THERMOSTAT"));
+    EXPECT_EQ(OnMain<QPushButton>(testing::kStopButton).text(), QStringLiteral("Stop"));
 
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(timer().interval(), 100);
     EXPECT_FALSE(state().SimulationRunning);
-    // The timer is found among the main window's controls, as the layout places it.
-    EXPECT_EQ(main().findChild<QTimer*>(QStringLiteral("Timer1")), &timer());
 
     EXPECT_EQ(ShownWindows(), QWidgetList{&main()});
 }
@@ -140,20 +139,20 @@ TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
     // The first step waits for the first tick.
     EXPECT_EQ(state().ElapsedTime, 0);
     EXPECT_EQ(state().SampleCount, 0);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     ASSERT_TRUE(Tick());
     EXPECT_EQ(state().ElapsedTime, 10);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("10"));
-    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(10)));
-    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 100);
-    EXPECT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
-    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 16);
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("10"));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(10)));
+    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 100);
+    EXPECT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
 
     ASSERT_TRUE(Tick());
     EXPECT_EQ(state().ElapsedTime, 20);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("20"));
-    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(20)));
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("20"));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(20)));
 }
 
 // The read-outs grow and shrink with their numbers ("90", "100", " 4.1E2", "1E3"): after every
@@ -163,12 +162,12 @@ TEST_F(MainWindowTest, ReadOutsTakeTheSizeOfEachNewText) {
     Simulate();
     std::set<int> timeWidths;
     for (int step = 0; step < 200 && Tick(); ++step) {
-        for (const char* name : {"Label5", "Label6"}) {
+        for (const char* name : {testing::kTimeLabel, testing::kTemperatureLabel}) {
             const QLabel& readOut = OnMain<QLabel>(name);
             ASSERT_EQ(readOut.size(), readOut.sizeHint())
                 << name << " showing " << readOut.text().toStdString();
         }
-        timeWidths.insert(OnMain<QLabel>("Label5").width());
+        timeWidths.insert(OnMain<QLabel>(testing::kTimeLabel).width());
     }
     EXPECT_GE(timeWidths.size(), 4u);
 }
@@ -179,10 +178,10 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
     EXPECT_EQ(TickUntilStopped(program_, 1000), 200);
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(state().ElapsedTime, 2000);
-    EXPECT_EQ(MainText("Label5"), Text(2000));
-    EXPECT_EQ(MainText("Label6"), Text(HeatedRoomAfter(2000)));
+    EXPECT_EQ(MainText(testing::kTimeLabel), Text(2000));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(2000)));
     // 23.71 °C: the gauge rounds to the nearest degree, not down.
-    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 24);
+    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 24);
 
     for (const double expectedTime : {2010.0, 2020.0}) {
         Simulate();
@@ -223,7 +222,7 @@ TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
     ASSERT_TRUE(Tick());
     EXPECT_EQ(state().ElapsedTime, 0);
     EXPECT_EQ(state().SampleCount, 0);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     Simulate();
     ASSERT_TRUE(Tick());
@@ -243,31 +242,31 @@ class ManualPace : public MainWindowTest, public ::testing::WithParamInterface<R
 
 TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
     OpenOptions();
-    EnterValue(program_, "Label15", QStringLiteral("3"));
+    EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
     ASSERT_EQ(state().CalculationCount, 3);
     ClickChoice(OnOptions<QAbstractButton>(GetParam().radioButton));
     SlidePaceTo(program_, 0);
-    EXPECT_FALSE(OnMain("Button1").isVisible()) << "nothing to stop at the manual pace";
+    EXPECT_FALSE(OnMain(testing::kStopButton).isVisible()) << "nothing to stop at the manual pace";
 
     for (int press = 1; press <= 5; ++press) {
         Simulate();
         EXPECT_EQ(state().ElapsedTime, 10 * press);
         EXPECT_FALSE(timer().isActive());
     }
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("50"));
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("50"));
     // Heater off: the room cools from 16 °C towards the 0 °C outside.
-    EXPECT_EQ(MainText("Label6"), Text(16 * std::exp(-50.0 / 2500)));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(16 * std::exp(-50.0 / 2500)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
-                         ::testing::Values(RunModeCase{"FixedCount", "RadioButton1"},
-                                           RunModeCase{"Continuous", "RadioButton2"}),
+                         ::testing::Values(RunModeCase{"FixedCount", testing::kFixedCountChoice},
+                                           RunModeCase{"Continuous", testing::kContinuousChoice}),
                          testing::CaseName());
 
 TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
     OpenOptions();
     ChooseContinuous(program_);
-    auto& stop = OnMain<QPushButton>("Button1");
+    auto& stop = OnMain<QPushButton>(testing::kStopButton);
     ASSERT_TRUE(stop.isVisible());
 
     Simulate();
@@ -288,14 +287,14 @@ TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
 }
 
 TEST_F(MainWindowTest, TheHeaterSwitchLightsTheLampAtOnceWithoutAStep) {
-    auto& lamp = OnMain<Lamp>("VrUserLed1");
-    auto& power = OnMain<PowerButton>("VrPowerButton1");
+    auto& lamp = OnMain<Lamp>(testing::kHeatingLamp);
+    auto& power = OnMain<PowerButton>(testing::kHeaterSwitch);
     SwitchHeater();
     EXPECT_TRUE(power.isActive());
     EXPECT_TRUE(lamp.isActive());
     EXPECT_EQ(state().HeaterEnabled, 1.0);
     EXPECT_EQ(state().SampleCount, 0);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     SwitchHeater();
     EXPECT_FALSE(power.isActive());
@@ -320,16 +319,16 @@ class BimetalThermostat : public MainWindowTest,
 TEST_P(BimetalThermostat, TheFirstStepSetsTheLampFromTheRoomAgainstTheSetPoint) {
     OpenOptions();
     ChooseMode(program_, kBimetal);
-    ASSERT_NO_FATAL_FAILURE(Type(OnMain("VrTrackBar1"), {GetParam().key}));
+    ASSERT_NO_FATAL_FAILURE(Type(OnMain(testing::kSetPointBar), {GetParam().key}));
     SwitchHeater();
-    ASSERT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
+    ASSERT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
 
     Simulate();
     ASSERT_TRUE(Tick());
     EXPECT_EQ(state().HeaterPower, GetParam().powerAfterStep);
-    EXPECT_EQ(OnMain<Lamp>("VrUserLed1").isActive(), GetParam().lampAfterStep);
+    EXPECT_EQ(OnMain<Lamp>(testing::kHeatingLamp).isActive(), GetParam().lampAfterStep);
     // The switch is the user's: the thermostat never turns it off.
-    EXPECT_TRUE(OnMain<PowerButton>("VrPowerButton1").isActive());
+    EXPECT_TRUE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(MainWindowTest, ClicksOnTheWindowVisitEveryOpeningAndCloseIt) {
-    auto& picture = OnMain<PictureSwitcher>("VrBitmapImage1");
+    auto& picture = OnMain<PictureSwitcher>(testing::kWindowPicture);
     const double openings[] = {0.1, 0.35, 0.45, 0.9, 0.0};
     int position = 0;
     for (const double opening : openings) {
@@ -363,18 +362,18 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
 class Thermostat : public MainWindowTest, public ::testing::WithParamInterface<ModeCase> {
   protected:
     void ExpectSetPoint(int expected) {
-        EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), expected);
+        EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), expected);
         EXPECT_EQ(state().SetPoint, expected);
-        EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), expected);
+        EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), expected);
     }
 };
 
 TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
     OpenOptions();
     ClickChoice(OnOptions<QAbstractButton>(GetParam().item));
-    auto& bar = OnMain<TrackBar>("VrTrackBar1");
-    EXPECT_TRUE(OnMain("VrNum1").isVisible());
-    EXPECT_TRUE(OnMain("Label2").isVisible());
+    auto& bar = OnMain<TrackBar>(testing::kSetPointBar);
+    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
 
     ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_Up}));
     ExpectSetPoint(21);
@@ -392,25 +391,26 @@ TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RegulatedModes, Thermostat,
-                         ::testing::Values(ModeCase{"Bimetal", "RadioGroup1Item1"},
-                                           ModeCase{"Proportional", "RadioGroup1Item2"}),
+                         ::testing::Values(ModeCase{"Bimetal", testing::kBimetalChoice},
+                                           ModeCase{"Proportional", testing::kProportionalChoice}),
                          testing::CaseName());
 
 TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     OpenOptions();
     ChooseMode(program_, kBimetal);
-    const std::pair<const char*, const char*> entries[] = {{"Label8", "4000"}, {"Label4", "5"},
-                                                           {"Label6", "1000"}, {"Label19", "20"},
-                                                           {"Label14", "5"},   {"Label10", "0.5"}};
-    for (const auto& [box, text] : entries) {
-        EnterValue(program_, box, QString::fromLatin1(text));
+    const std::pair<Parameter, const char*> entries[] = {
+        {Parameter::TimeConstant, "4000"}, {Parameter::ExteriorTemperature, "5"},
+        {Parameter::MaxPower, "1000"},     {Parameter::StartingTemperature, "20"},
+        {Parameter::TimeStep, "5"},        {Parameter::ThermalResistance, "0.5"}};
+    for (const auto& [parameter, text] : entries) {
+        EnterValue(program_, parameter, QString::fromLatin1(text));
     }
     ASSERT_EQ(state().TimeConstant, 4000);
     ASSERT_EQ(state().InteriorTemperature, 20);
     // The set-point moved away from 20, so that "Reset" has it to bring back.
-    ASSERT_NO_FATAL_FAILURE(Type(OnMain("VrTrackBar1"), {Qt::Key_End}));
+    ASSERT_NO_FATAL_FAILURE(Type(OnMain(testing::kSetPointBar), {Qt::Key_End}));
     ASSERT_EQ(state().SetPoint, 30);
-    ASSERT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 30);
+    ASSERT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 30);
     SwitchHeater();
     testing::OpenWindowFurther(program_);
     testing::OpenWindowFurther(program_);
@@ -424,25 +424,25 @@ TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     EXPECT_FALSE(timer().isActive());
     EXPECT_EQ(state().TimeConstant, 1500);
     EXPECT_EQ(state().ElapsedTime, 0);
-    EXPECT_EQ(OnMain<PictureSwitcher>("VrBitmapImage1").index(), 0);
+    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
     EXPECT_EQ(state().WindowOpening, 0);
-    EXPECT_EQ(MainText("Label5"), QStringLiteral("0"));
-    EXPECT_EQ(MainText("Label6"), QStringLiteral("16"));
-    EXPECT_EQ(OnMain<ThermometerGauge>("vrThermoMeter1").value(), 16);
-    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), 0);
-    EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
-    EXPECT_FALSE(OnMain<Lamp>("VrUserLed1").isActive());
+    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
+    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
+    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
+    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_FALSE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
     EXPECT_EQ(state().HeaterEnabled, 0.0);
-    EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), 20);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 20);
+    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
+    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
     EXPECT_EQ(state().SetPoint, 20);
 
-    EXPECT_EQ(OptionsText("Label8"), QStringLiteral(" 1.5E3"));
-    EXPECT_EQ(OptionsText("Label4"), QStringLiteral("0"));
-    EXPECT_EQ(OptionsText("Label10"), QStringLiteral(".025"));
-    EXPECT_EQ(OptionsText("Label6"), QStringLiteral(" 1.2E3"));
-    EXPECT_EQ(OptionsText("Label14"), QStringLiteral("10"));
-    EXPECT_EQ(OptionsText("Label19"), QStringLiteral("16"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::TimeConstant)), QStringLiteral(" 1.5E3"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::ExteriorTemperature)), QStringLiteral("0"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::ThermalResistance)), QStringLiteral(".025"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::MaxPower)), QStringLiteral(" 1.2E3"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::TimeStep)), QStringLiteral("10"));
+    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::StartingTemperature)), QStringLiteral("16"));
 
     // A new run starts from the beginning, with the tick.
     Simulate();
@@ -472,19 +472,19 @@ TEST_P(PowerMeter, AnExactHalfPercentGoesToTheEvenOne) {
     ChooseMode(program_, kProportional);
     testing::ToggleLoop(program_);
     ASSERT_FALSE(state().LoopClosed);
-    EnterValue(program_, "Label10", QStringLiteral("0.02"));
-    ASSERT_NO_FATAL_FAILURE(Type(OnOptions("VrSlider1"), GetParam().gainKeys));
+    EnterValue(program_, Parameter::ThermalResistance, QStringLiteral("0.02"));
+    ASSERT_NO_FATAL_FAILURE(Type(OnOptions(testing::kGainSlider), GetParam().gainKeys));
     ASSERT_EQ(state().ProportionalGain, GetParam().expectedGain);
     ASSERT_NO_FATAL_FAILURE(
-        Type(OnMain("VrTrackBar1"), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
-                                     Qt::Key_PageUp, Qt::Key_PageUp}));
+        Type(OnMain(testing::kSetPointBar), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp,
+                                             Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp}));
     ASSERT_EQ(state().SetPoint, 15);
     SwitchHeater();
 
     Simulate();
     ASSERT_TRUE(Tick());
     ASSERT_EQ(state().HeaterPower, GetParam().expectedPower);
-    EXPECT_EQ(OnMain<NeedleMeter>("VrMeter1").position(), GetParam().expectedPercent);
+    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), GetParam().expectedPercent);
 }
 
 INSTANTIATE_TEST_SUITE_P(HalfPercents, PowerMeter,
@@ -509,7 +509,7 @@ TEST_F(MainWindowTest, OptionsOpensTheOptionsWindowBesideTheMainOne) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The main window still answers while the options are open.
     SwitchHeater();
-    EXPECT_TRUE(OnMain<Lamp>("VrUserLed1").isActive());
+    EXPECT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
 }
 
 struct CloseCase {

@@ -11,11 +11,11 @@
 #include <deque>
 #include <optional>
 #include <ostream>
-#include <string_view>
 #include <vector>
 
 #include "case_name.h"
 #include "tests/program_test.h"
+#include "tests/state_checks.h"
 #include "tests/user_actions.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
@@ -35,31 +35,9 @@ using testing::Control;
 using testing::Tick;
 using testing::Timer;
 
-// The parameter a value label stands for, as the program stores it.
-double ParameterOf(const SimulationState& state, std::string_view label) {
-    struct Behind {
-        std::string_view label;
-        double (*read)(const SimulationState&);
-    };
-    static constexpr Behind kParameters[] = {
-        {"Label2", [](const SimulationState& s) { return s.Hysteresis; }},
-        {"Label4", [](const SimulationState& s) { return s.ExteriorTemperature; }},
-        {"Label19", [](const SimulationState& s) { return s.InteriorTemperature; }},
-        {"Label6", [](const SimulationState& s) { return s.MaxPower; }},
-        {"Label8", [](const SimulationState& s) { return s.TimeConstant; }},
-        {"Label10", [](const SimulationState& s) { return s.ThermalResistance; }},
-        {"Label17", [](const SimulationState& s) { return s.PerturbationStrength; }},
-        {"Label14", [](const SimulationState& s) { return s.TimeStep; }},
-        {"Label15",
-         [](const SimulationState& s) { return static_cast<double>(s.CalculationCount); }},
-    };
-    for (const Behind& parameter : kParameters) {
-        if (parameter.label == label) {
-            return parameter.read(state);
-        }
-    }
-    ADD_FAILURE() << "no parameter behind " << label;
-    return 0;
+// The parameter as the program stores it.
+double ParameterOf(const SimulationState& state, Parameter parameter) {
+    return testing::RuleOf(parameter).field(state);
 }
 
 class OptionsWindowTest : public testing::ProgramTest {
@@ -75,16 +53,17 @@ class OptionsWindowTest : public testing::ProgramTest {
         return Control<Widget>(main(), name);
     }
     QString TextOf(const char* label) { return Option<QLabel>(label).text(); }
+    QString TextOf(Parameter parameter) { return TextOf(testing::ValueBox(parameter)); }
 
     void ChooseMode(int mode) { testing::ChooseMode(program_, mode); }
     void ChooseFixedCount() { testing::ChooseFixedCount(program_); }
     void ChooseContinuous() { testing::ChooseContinuous(program_); }
     void MovePace(int position) { testing::SlidePaceTo(program_, position); }
-    BoxesSeen ClickValue(const char* label, std::deque<std::optional<QString>> answers = {}) {
-        return testing::ClickValueBox(program_, label, std::move(answers));
+    BoxesSeen ClickValue(Parameter parameter, std::deque<std::optional<QString>> answers = {}) {
+        return testing::ClickValueBox(program_, parameter, std::move(answers));
     }
-    void Enter(const char* label, const char* text) {
-        testing::EnterValue(program_, label, QString::fromLatin1(text));
+    void Enter(Parameter parameter, const char* text) {
+        testing::EnterValue(program_, parameter, QString::fromLatin1(text));
     }
     void Simulate() { testing::Simulate(program_); }
     void Reset() { testing::Reset(program_); }
@@ -106,7 +85,7 @@ class OptionsWindowTest : public testing::ProgramTest {
 
 struct BoxCase {
     const char* name;
-    const char* label;
+    Parameter parameter;
     const char* title;
     const char* prompt;
     const char* defaultText;
@@ -122,7 +101,7 @@ class EntryBoxTest : public OptionsWindowTest, public ::testing::WithParamInterf
 TEST_P(EntryBoxTest, OpensWithItsTitlePromptAndDefault) {
     const BoxCase& c = GetParam();
     ChooseMode(kBimetal);  // the hysteresis is entered in this mode only
-    const BoxesSeen seen = ClickValue(c.label, {std::nullopt});
+    const BoxesSeen seen = ClickValue(c.parameter, {std::nullopt});
     ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_EQ(seen.inputBoxes[0].title, QString::fromUtf8(c.title));
     EXPECT_EQ(seen.inputBoxes[0].prompt, QString::fromUtf8(c.prompt));
@@ -131,32 +110,33 @@ TEST_P(EntryBoxTest, OpensWithItsTitlePromptAndDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, EntryBoxTest,
-    ::testing::Values(BoxCase{"Hysteresis", "Label2", "Hysteresis",
+    ::testing::Values(BoxCase{"Hysteresis", Parameter::Hysteresis, "Hysteresis",
                               "Entrer la nouvelle valeur de l hysteresis <5°C", "0.1"},
-                      BoxCase{"Exterior", "Label4", "Température ext",
+                      BoxCase{"Exterior", Parameter::ExteriorTemperature, "Température ext",
                               "Entrer la nouvelle valeur -10 °C <T ext <35°C", "0"},
-                      BoxCase{"Starting", "Label19", "Température int",
+                      BoxCase{"Starting", Parameter::StartingTemperature, "Température int",
                               "Entrer la nouvelle valeur -10 °C <T ext <35°C", "16"},
-                      BoxCase{"MaxPower", "Label6", "Puissance maxi",
+                      BoxCase{"MaxPower", Parameter::MaxPower, "Puissance maxi",
                               "Entrer la nouvelle valeur 0 W <P max <3000 W", "1200"},
-                      BoxCase{"TimeConstant", "Label8", "Constante de temps",
+                      BoxCase{"TimeConstant", Parameter::TimeConstant, "Constante de temps",
                               "Entrer la nouvelle valeur de 100s <Tau<10000s", "0"},
-                      BoxCase{"Resistance", "Label10", "Résistance Thermique",
+                      BoxCase{"Resistance", Parameter::ThermalResistance, "Résistance Thermique",
                               "Entrer la nouvelle valeur de 1m°C/W<Rth<1°C/W", "0.02"},
-                      BoxCase{"Perturbation", "Label17", "Importance perturbation",
-                              "Entrer la nouvelle valeur 0 <T ext <100", "80"},
-                      BoxCase{"TimeStep", "Label14", "Incrément temps",
+                      BoxCase{"Perturbation", Parameter::PerturbationPercent,
+                              "Importance perturbation", "Entrer la nouvelle valeur 0 <T ext <100",
+                              "80"},
+                      BoxCase{"TimeStep", Parameter::TimeStep, "Incrément temps",
                               "Entrer la nouvelle valeur 0.5 s <T ext <180", "10"},
-                      BoxCase{"Count", "Label15", "Nbcalculs",
+                      BoxCase{"Count", Parameter::CalculationCount, "Nbcalculs",
                               "Entrer la nouvelle valeur 2 < nb <1000", "200"}),
     testing::CaseName());
 
 struct EntryCase {
     const char* name;
-    const char* label;
+    Parameter parameter;
     std::vector<std::optional<QString>> answers;  // one click each; nullopt is Cancel
     double expected;                              // the parameter afterwards
-    const char* shown;                            // the label afterwards
+    const char* shown;                            // the box afterwards
 };
 
 std::ostream& operator<<(std::ostream& os, const EntryCase& c) {
@@ -168,17 +148,17 @@ class ParameterEntryTest : public OptionsWindowTest,
 
 TEST_P(ParameterEntryTest, StoresWhatItAcceptsAndShowsTheValueInForce) {
     const EntryCase& c = GetParam();
-    if (std::string_view(c.label) == "Label2") {
+    if (c.parameter == Parameter::Hysteresis) {
         ChooseMode(kBimetal);
     }
     for (const std::optional<QString>& answer : c.answers) {
-        const BoxesSeen seen = ClickValue(c.label, {answer});
+        const BoxesSeen seen = ClickValue(c.parameter, {answer});
         ASSERT_EQ(seen.inputBoxes.size(), 1U);
         // A refused value is simply not taken: the user is not told.
         EXPECT_TRUE(seen.messageBoxes.empty());
     }
-    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.label), c.expected);
-    EXPECT_EQ(TextOf(c.label), QString::fromUtf8(c.shown));
+    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.parameter), c.expected);
+    EXPECT_EQ(TextOf(c.parameter), QString::fromUtf8(c.shown));
 }
 
 std::vector<std::optional<QString>> Typed(std::initializer_list<const char*> texts) {
@@ -192,103 +172,118 @@ std::vector<std::optional<QString>> Typed(std::initializer_list<const char*> tex
 
 INSTANTIATE_TEST_SUITE_P(
     Exterior, ParameterEntryTest,
-    ::testing::Values(EntryCase{"Accepted", "Label4", Typed({"12.5"}), 12.5, "12.5"},
-                      EntryCase{"KeepsItsSign", "Label4", Typed({"-5"}), -5, "-5"},
-                      EntryCase{"JustAboveTheLowest", "Label4", Typed({"-9.5"}), -9.5, "-9.5"},
-                      EntryCase{"JustBelowTheHighest", "Label4", Typed({"34.9"}), 34.9, "34.9"},
-                      EntryCase{"LowestRefused", "Label4", Typed({"12", "-10"}), 12, "12"},
-                      EntryCase{"HighestRefused", "Label4", Typed({"12", "35"}), 12, "12"},
-                      EntryCase{"CancelEntersTheDefault", "Label4", Typed({"12", nullptr}), 0, "0"},
-                      EntryCase{"TrailingLetterRefused", "Label4", Typed({"1.5x"}), 0, "0"},
-                      EntryCase{"LettersRefused", "Label4", Typed({"12", "abc"}), 12, "12"},
-                      EntryCase{"TrailingBlankRefused", "Label4", Typed({"12 "}), 0, "0"}),
+    ::testing::Values(
+        EntryCase{"Accepted", Parameter::ExteriorTemperature, Typed({"12.5"}), 12.5, "12.5"},
+        EntryCase{"KeepsItsSign", Parameter::ExteriorTemperature, Typed({"-5"}), -5, "-5"},
+        EntryCase{"JustAboveTheLowest", Parameter::ExteriorTemperature, Typed({"-9.5"}), -9.5,
+                  "-9.5"},
+        EntryCase{"JustBelowTheHighest", Parameter::ExteriorTemperature, Typed({"34.9"}), 34.9,
+                  "34.9"},
+        EntryCase{"LowestRefused", Parameter::ExteriorTemperature, Typed({"12", "-10"}), 12, "12"},
+        EntryCase{"HighestRefused", Parameter::ExteriorTemperature, Typed({"12", "35"}), 12, "12"},
+        EntryCase{"CancelEntersTheDefault", Parameter::ExteriorTemperature, Typed({"12", nullptr}),
+                  0, "0"},
+        EntryCase{"TrailingLetterRefused", Parameter::ExteriorTemperature, Typed({"1.5x"}), 0, "0"},
+        EntryCase{"LettersRefused", Parameter::ExteriorTemperature, Typed({"12", "abc"}), 12, "12"},
+        EntryCase{"TrailingBlankRefused", Parameter::ExteriorTemperature, Typed({"12 "}), 0, "0"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Starting, ParameterEntryTest,
-    ::testing::Values(EntryCase{"Accepted", "Label19", Typed({"20.5"}), 20.5, "20.5"},
-                      EntryCase{"KeepsItsSign", "Label19", Typed({"-9.5"}), -9.5, "-9.5"},
-                      EntryCase{"JustBelowTheHighest", "Label19", Typed({"34.9"}), 34.9, "34.9"},
-                      EntryCase{"LowestRefused", "Label19", Typed({"-10"}), 16, "16"},
-                      EntryCase{"HighestRefused", "Label19", Typed({"35"}), 16, "16"},
-                      EntryCase{"CancelEntersTheDefault", "Label19", Typed({"20", nullptr}), 16,
-                                "16"}),
+    ::testing::Values(
+        EntryCase{"Accepted", Parameter::StartingTemperature, Typed({"20.5"}), 20.5, "20.5"},
+        EntryCase{"KeepsItsSign", Parameter::StartingTemperature, Typed({"-9.5"}), -9.5, "-9.5"},
+        EntryCase{"JustBelowTheHighest", Parameter::StartingTemperature, Typed({"34.9"}), 34.9,
+                  "34.9"},
+        EntryCase{"LowestRefused", Parameter::StartingTemperature, Typed({"-10"}), 16, "16"},
+        EntryCase{"HighestRefused", Parameter::StartingTemperature, Typed({"35"}), 16, "16"},
+        EntryCase{"CancelEntersTheDefault", Parameter::StartingTemperature, Typed({"20", nullptr}),
+                  16, "16"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     MaxPower, ParameterEntryTest,
-    ::testing::Values(EntryCase{"Accepted", "Label6", Typed({"2000"}), 2000, " 2E3"},
-                      EntryCase{"MagnitudeCounts", "Label6", Typed({"-500"}), 500, " 5E2"},
-                      EntryCase{"ZeroRefused", "Label6", Typed({"0"}), 1200, " 1.2E3"},
-                      EntryCase{"HighestRefused", "Label6", Typed({"3000"}), 1200, " 1.2E3"},
-                      EntryCase{"CancelEntersTheDefault", "Label6", Typed({"2000", nullptr}), 1200,
-                                " 1.2E3"}),
+    ::testing::Values(
+        EntryCase{"Accepted", Parameter::MaxPower, Typed({"2000"}), 2000, " 2E3"},
+        EntryCase{"MagnitudeCounts", Parameter::MaxPower, Typed({"-500"}), 500, " 5E2"},
+        EntryCase{"ZeroRefused", Parameter::MaxPower, Typed({"0"}), 1200, " 1.2E3"},
+        EntryCase{"HighestRefused", Parameter::MaxPower, Typed({"3000"}), 1200, " 1.2E3"},
+        EntryCase{"CancelEntersTheDefault", Parameter::MaxPower, Typed({"2000", nullptr}), 1200,
+                  " 1.2E3"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     TimeConstant, ParameterEntryTest,
-    ::testing::Values(EntryCase{"Accepted", "Label8", Typed({"5000"}), 5000, " 5E3"},
-                      EntryCase{"MagnitudeCounts", "Label8", Typed({"-1500"}), 1500, " 1.5E3"},
-                      EntryCase{"LowestRefused", "Label8", Typed({"100"}), 2500, " 2.5E3"},
-                      // Its default text "0" is out of range: Cancel leaves the value.
-                      EntryCase{"CancelKeepsTheValue", "Label8", Typed({"5000", nullptr}), 5000,
-                                " 5E3"}),
+    ::testing::Values(
+        EntryCase{"Accepted", Parameter::TimeConstant, Typed({"5000"}), 5000, " 5E3"},
+        EntryCase{"MagnitudeCounts", Parameter::TimeConstant, Typed({"-1500"}), 1500, " 1.5E3"},
+        EntryCase{"LowestRefused", Parameter::TimeConstant, Typed({"100"}), 2500, " 2.5E3"},
+        // Its default text "0" is out of range: Cancel leaves the value.
+        EntryCase{"CancelKeepsTheValue", Parameter::TimeConstant, Typed({"5000", nullptr}), 5000,
+                  " 5E3"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Resistance, ParameterEntryTest,
     ::testing::Values(
-        EntryCase{"LowestAccepted", "Label10", Typed({"0.001"}), 0.001, " 1E-3"},
-        EntryCase{"BelowTheLowestRefused", "Label10", Typed({"0.0009"}), 0.025, ".025"},
-        EntryCase{"OneRefused", "Label10", Typed({"1"}), 0.025, ".025"},
-        EntryCase{"CancelEntersTheDefault", "Label10", Typed({nullptr}), 0.02, ".02"}),
+        EntryCase{"LowestAccepted", Parameter::ThermalResistance, Typed({"0.001"}), 0.001, " 1E-3"},
+        EntryCase{"BelowTheLowestRefused", Parameter::ThermalResistance, Typed({"0.0009"}), 0.025,
+                  ".025"},
+        EntryCase{"OneRefused", Parameter::ThermalResistance, Typed({"1"}), 0.025, ".025"},
+        EntryCase{"CancelEntersTheDefault", Parameter::ThermalResistance, Typed({nullptr}), 0.02,
+                  ".02"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Perturbation, ParameterEntryTest,
-    ::testing::Values(EntryCase{"PercentShownWhole", "Label17", Typed({"33.3"}), 0.333, "33"},
-                      EntryCase{"MagnitudeCounts", "Label17", Typed({"-50"}), 0.5, "50"},
-                      EntryCase{"ZeroRefused", "Label17", Typed({"0"}), 0.8, "80"},
-                      EntryCase{"HundredRefused", "Label17", Typed({"100"}), 0.8, "80"},
-                      EntryCase{"AboveHundredRefused", "Label17", Typed({"150"}), 0.8, "80"},
-                      EntryCase{"CancelEntersTheDefault", "Label17", Typed({"50", nullptr}), 0.8,
-                                "80"}),
+    ::testing::Values(
+        EntryCase{"PercentShownWhole", Parameter::PerturbationPercent, Typed({"33.3"}), 0.333,
+                  "33"},
+        EntryCase{"MagnitudeCounts", Parameter::PerturbationPercent, Typed({"-50"}), 0.5, "50"},
+        EntryCase{"ZeroRefused", Parameter::PerturbationPercent, Typed({"0"}), 0.8, "80"},
+        EntryCase{"HundredRefused", Parameter::PerturbationPercent, Typed({"100"}), 0.8, "80"},
+        EntryCase{"AboveHundredRefused", Parameter::PerturbationPercent, Typed({"150"}), 0.8, "80"},
+        EntryCase{"CancelEntersTheDefault", Parameter::PerturbationPercent, Typed({"50", nullptr}),
+                  0.8, "80"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     TimeStep, ParameterEntryTest,
-    ::testing::Values(EntryCase{"Accepted", "Label14", Typed({"0.6"}), 0.6, ".6"},
-                      EntryCase{"LowestRefused", "Label14", Typed({"0.5"}), 10, "10"},
-                      EntryCase{"HighestRefused", "Label14", Typed({"180"}), 10, "10"},
-                      EntryCase{"CancelEntersTheDefault", "Label14", Typed({"60", nullptr}), 10,
-                                "10"}),
+    ::testing::Values(EntryCase{"Accepted", Parameter::TimeStep, Typed({"0.6"}), 0.6, ".6"},
+                      EntryCase{"LowestRefused", Parameter::TimeStep, Typed({"0.5"}), 10, "10"},
+                      EntryCase{"HighestRefused", Parameter::TimeStep, Typed({"180"}), 10, "10"},
+                      EntryCase{"CancelEntersTheDefault", Parameter::TimeStep,
+                                Typed({"60", nullptr}), 10, "10"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Count, ParameterEntryTest,
-    ::testing::Values(EntryCase{"TwoRefused", "Label15", Typed({"2"}), 200, "200"},
-                      EntryCase{"ThousandRefused", "Label15", Typed({"1000"}), 200, "200"},
-                      EntryCase{"RoundedDown", "Label15", Typed({"2.4"}), 2, "2"},
-                      EntryCase{"HalfToEvenDown", "Label15", Typed({"4.5"}), 4, "4"},
-                      EntryCase{"HalfToEvenUp", "Label15", Typed({"5.5"}), 6, "6"},
-                      EntryCase{"RoundedUpToAThousand", "Label15", Typed({"999.6"}), 1000, " 1E3"},
-                      EntryCase{"CancelEntersTheDefault", "Label15", Typed({"500", nullptr}), 200,
-                                "200"}),
+    ::testing::Values(
+        EntryCase{"TwoRefused", Parameter::CalculationCount, Typed({"2"}), 200, "200"},
+        EntryCase{"ThousandRefused", Parameter::CalculationCount, Typed({"1000"}), 200, "200"},
+        EntryCase{"RoundedDown", Parameter::CalculationCount, Typed({"2.4"}), 2, "2"},
+        EntryCase{"HalfToEvenDown", Parameter::CalculationCount, Typed({"4.5"}), 4, "4"},
+        EntryCase{"HalfToEvenUp", Parameter::CalculationCount, Typed({"5.5"}), 6, "6"},
+        EntryCase{"RoundedUpToAThousand", Parameter::CalculationCount, Typed({"999.6"}), 1000,
+                  " 1E3"},
+        EntryCase{"CancelEntersTheDefault", Parameter::CalculationCount, Typed({"500", nullptr}),
+                  200, "200"}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Hysteresis, ParameterEntryTest,
-    ::testing::Values(EntryCase{"AcceptedWithoutUnit", "Label2", Typed({"0.5"}), 0.5, ".5"},
-                      EntryCase{"HeldAtFive", "Label2", Typed({"7"}), 5, "5"},
-                      EntryCase{"MagnitudeCounts", "Label2", Typed({"-2"}), 2, "2"},
-                      EntryCase{"ZeroAccepted", "Label2", Typed({"0"}), 0, "0"},
-                      EntryCase{"CancelEntersTheDefault", "Label2", Typed({"2", nullptr}), 0.1,
-                                ".1"}),
+    ::testing::Values(EntryCase{"AcceptedWithoutUnit", Parameter::Hysteresis, Typed({"0.5"}), 0.5,
+                                ".5"},
+                      EntryCase{"HeldAtFive", Parameter::Hysteresis, Typed({"7"}), 5, "5"},
+                      EntryCase{"MagnitudeCounts", Parameter::Hysteresis, Typed({"-2"}), 2, "2"},
+                      EntryCase{"ZeroAccepted", Parameter::Hysteresis, Typed({"0"}), 0, "0"},
+                      EntryCase{"CancelEntersTheDefault", Parameter::Hysteresis,
+                                Typed({"2", nullptr}), 0.1, ".1"}),
     testing::CaseName());
 
 struct OverflowCase {
     const char* name;
-    const char* label;
+    Parameter parameter;
     const char* followUp;  // a good value typed after the warning
     double followUpValue;
 };
@@ -302,26 +297,27 @@ class OverflowTest : public OptionsWindowTest,
 
 TEST_P(OverflowTest, WarnsOnceStoresNothingAndCarriesOn) {
     const OverflowCase& c = GetParam();
-    const double before = ParameterOf(state(), c.label);
-    const QString shownBefore = TextOf(c.label);
+    const double before = ParameterOf(state(), c.parameter);
+    const QString shownBefore = TextOf(c.parameter);
 
-    const BoxesSeen seen = ClickValue(c.label, {QStringLiteral("1e400")});
+    const BoxesSeen seen = ClickValue(c.parameter, {QStringLiteral("1e400")});
     EXPECT_EQ(seen.inputBoxes.size(), 1U);
     ASSERT_EQ(seen.messageBoxes.size(), 1U);
     EXPECT_EQ(seen.messageBoxes[0].title, QStringLiteral("Caloriva"));
-    EXPECT_EQ(ParameterOf(state(), c.label), before);
-    EXPECT_EQ(TextOf(c.label), shownBefore);
+    EXPECT_EQ(ParameterOf(state(), c.parameter), before);
+    EXPECT_EQ(TextOf(c.parameter), shownBefore);
 
-    Enter(c.label, c.followUp);
-    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.label), c.followUpValue);
+    Enter(c.parameter, c.followUp);
+    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.parameter), c.followUpValue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, OverflowTest,
-                         ::testing::Values(OverflowCase{"Exterior", "Label4", "5", 5},
-                                           OverflowCase{"Starting", "Label19", "20", 20},
-                                           OverflowCase{"TimeConstant", "Label8", "3000", 3000},
-                                           OverflowCase{"Count", "Label15", "50", 50}),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Labels, OverflowTest,
+    ::testing::Values(OverflowCase{"Exterior", Parameter::ExteriorTemperature, "5", 5},
+                      OverflowCase{"Starting", Parameter::StartingTemperature, "20", 20},
+                      OverflowCase{"TimeConstant", Parameter::TimeConstant, "3000", 3000},
+                      OverflowCase{"Count", Parameter::CalculationCount, "50", 50}),
+    testing::CaseName());
 
 // The steps keep coming while the user is typing, and the entry does not stop the run.
 TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
@@ -342,38 +338,38 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
         box->accept();
     });
     slowUser.start();
-    Click(Option("Label6"));
+    Click(Option(testing::ValueBox(Parameter::MaxPower)));
 
     EXPECT_GE(samplesWhileOpen, 2);
     EXPECT_EQ(state().MaxPower, 2000);
-    EXPECT_EQ(TextOf("Label6"), QStringLiteral(" 2E3"));
+    EXPECT_EQ(TextOf(Parameter::MaxPower), QStringLiteral(" 2E3"));
     EXPECT_TRUE(state().SimulationRunning);
     EXPECT_TRUE(Timer(program_).isActive());
 }
 
 TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
     ChooseMode(kBimetal);
-    Enter("Label4", "5");
-    Enter("Label8", "5000");
-    Enter("Label10", "0.5");
-    Enter("Label6", "2000");
-    Enter("Label14", "60");
-    Enter("Label2", "2");
-    Enter("Label17", "50");
-    Enter("Label15", "100");
+    Enter(Parameter::ExteriorTemperature, "5");
+    Enter(Parameter::TimeConstant, "5000");
+    Enter(Parameter::ThermalResistance, "0.5");
+    Enter(Parameter::MaxPower, "2000");
+    Enter(Parameter::TimeStep, "60");
+    Enter(Parameter::Hysteresis, "2");
+    Enter(Parameter::PerturbationPercent, "50");
+    Enter(Parameter::CalculationCount, "100");
 
     Reset();
 
-    EXPECT_EQ(TextOf("Label4"), QStringLiteral("0"));
-    EXPECT_EQ(TextOf("Label8"), QStringLiteral(" 1.5E3"));
-    EXPECT_EQ(TextOf("Label10"), QStringLiteral(".025"));
-    EXPECT_EQ(TextOf("Label6"), QStringLiteral(" 1.2E3"));
-    EXPECT_EQ(TextOf("Label14"), QStringLiteral("10"));
-    EXPECT_EQ(TextOf("Label2"), QStringLiteral(".1°C"));
-    EXPECT_EQ(TextOf("Label19"), QStringLiteral("16"));
+    EXPECT_EQ(TextOf(Parameter::ExteriorTemperature), QStringLiteral("0"));
+    EXPECT_EQ(TextOf(Parameter::TimeConstant), QStringLiteral(" 1.5E3"));
+    EXPECT_EQ(TextOf(Parameter::ThermalResistance), QStringLiteral(".025"));
+    EXPECT_EQ(TextOf(Parameter::MaxPower), QStringLiteral(" 1.2E3"));
+    EXPECT_EQ(TextOf(Parameter::TimeStep), QStringLiteral("10"));
+    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral(".1°C"));
+    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("16"));
     // The perturbation and the count survive a reset.
-    EXPECT_EQ(TextOf("Label17"), QStringLiteral("50"));
-    EXPECT_EQ(TextOf("Label15"), QStringLiteral("100"));
+    EXPECT_EQ(TextOf(Parameter::PerturbationPercent), QStringLiteral("50"));
+    EXPECT_EQ(TextOf(Parameter::CalculationCount), QStringLiteral("100"));
     EXPECT_EQ(state().PerturbationStrength, 0.5);
     EXPECT_EQ(state().CalculationCount, 100);
 }
@@ -381,10 +377,10 @@ TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
 // ---- Starting temperature ----------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, StartingTemperatureShowsInBothWindowsAtOnce) {
-    Enter("Label19", "22.5");
+    Enter(Parameter::StartingTemperature, "22.5");
     EXPECT_EQ(state().InteriorTemperature, 22.5);
-    EXPECT_EQ(TextOf("Label19"), QStringLiteral("22.5"));
-    EXPECT_EQ(OnMain<QLabel>("Label6").text(), QStringLiteral("22.5"));
+    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("22.5"));
+    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("22.5"));
 }
 
 struct UnlockCase {
@@ -401,12 +397,13 @@ class StartingTemperatureLockTest : public OptionsWindowTest,
                                     public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(StartingTemperatureLockTest, SimulerLocksItUntilTheRunStartsAfresh) {
-    QWidget& start = Option("Label19");
+    QWidget& start = Option(testing::ValueBox(Parameter::StartingTemperature));
     EXPECT_EQ(start.cursor().shape(), Qt::PointingHandCursor);
 
     Simulate();
     EXPECT_EQ(start.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(ClickValue("Label19", {QStringLiteral("25")}).inputBoxes.empty());
+    EXPECT_TRUE(
+        ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.empty());
     EXPECT_EQ(state().InteriorTemperature, 16);
 
     QWidget& restart = GetParam().onMain ? OnMain(GetParam().control) : Option(GetParam().control);
@@ -416,26 +413,28 @@ TEST_P(StartingTemperatureLockTest, SimulerLocksItUntilTheRunStartsAfresh) {
         Click(restart);
     }
     EXPECT_EQ(start.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(ClickValue("Label19", {QStringLiteral("25")}).inputBoxes.size(), 1U);
+    EXPECT_EQ(ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.size(),
+              1U);
     EXPECT_EQ(state().InteriorTemperature, 25);
-    EXPECT_EQ(OnMain<QLabel>("Label6").text(), QStringLiteral("25"));
+    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("25"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, StartingTemperatureLockTest,
-                         ::testing::Values(UnlockCase{"Reset", true, "VrDemoButton2"},
-                                           UnlockCase{"ModeChange", false, "RadioGroup1Item1"}),
+                         ::testing::Values(UnlockCase{"Reset", true, testing::kResetButton},
+                                           UnlockCase{"ModeChange", false,
+                                                      testing::kBimetalChoice}),
                          testing::CaseName());
 
 // ---- Control modes -----------------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, TheModeLabelOpensTheHysteresisInBimetalModeOnly) {
     ChooseMode(kProportional);
-    EXPECT_TRUE(ClickValue("Label2", {QStringLiteral("3")}).inputBoxes.empty());
+    EXPECT_TRUE(ClickValue(Parameter::Hysteresis, {QStringLiteral("3")}).inputBoxes.empty());
     EXPECT_EQ(state().ProportionalGain, 5);
     EXPECT_EQ(state().Hysteresis, 0.1);
 
     ChooseMode(kBimetal);
-    const BoxesSeen seen = ClickValue("Label2", {QStringLiteral("3")});
+    const BoxesSeen seen = ClickValue(Parameter::Hysteresis, {QStringLiteral("3")});
     ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_EQ(seen.inputBoxes[0].title, QStringLiteral("Hysteresis"));
     EXPECT_EQ(state().Hysteresis, 3);
@@ -475,35 +474,35 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     EXPECT_FALSE(state().SimulationRunning);
     EXPECT_FALSE(Timer(program_).isActive());
     EXPECT_EQ(state().HeaterEnabled, 0.0);
-    EXPECT_FALSE(OnMain<PowerButton>("VrPowerButton1").isActive());
+    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
     EXPECT_EQ(state().WindowPosition, 0);
-    EXPECT_EQ(OnMain<PictureSwitcher>("VrBitmapImage1").index(), 0);
-    EXPECT_EQ(OnMain<QLabel>("Label6").text(), QStringLiteral("16"));
-    EXPECT_EQ(TextOf("Label19"), QStringLiteral("16"));
+    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
+    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("16"));
+    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("16"));
 
-    EXPECT_EQ(Option("Label1").isVisible(), c.title != nullptr);
+    EXPECT_EQ(Option(testing::kModeTitle).isVisible(), c.title != nullptr);
     if (c.title != nullptr) {
-        EXPECT_EQ(TextOf("Label1"), QString::fromUtf8(c.title));
+        EXPECT_EQ(TextOf(testing::kModeTitle), QString::fromUtf8(c.title));
     }
-    EXPECT_EQ(Option("Label2").isVisible(), c.value != nullptr);
+    EXPECT_EQ(Option(testing::kModeValue).isVisible(), c.value != nullptr);
     if (c.value != nullptr) {
-        EXPECT_EQ(TextOf("Label2"), QString::fromUtf8(c.value));
+        EXPECT_EQ(TextOf(testing::kModeValue), QString::fromUtf8(c.value));
     }
-    EXPECT_EQ(Option("VrSlider1").isVisible(), c.sliderShown);
+    EXPECT_EQ(Option(testing::kGainSlider).isVisible(), c.sliderShown);
     if (c.sliderShown) {
-        EXPECT_EQ(Option<VerticalSlider>("VrSlider1").position(), 50);
+        EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 50);
         EXPECT_EQ(state().ProportionalGain, 5);
     }
-    EXPECT_EQ(Option("CheckBox2").isVisible(), c.loopShown);
+    EXPECT_EQ(Option(testing::kLoopBox).isVisible(), c.loopShown);
     if (c.loopShown) {
-        EXPECT_TRUE(Option<QCheckBox>("CheckBox2").isChecked());
+        EXPECT_TRUE(Option<QCheckBox>(testing::kLoopBox).isChecked());
     }
-    EXPECT_EQ(OnMain("VrTrackBar1").isVisible(), c.setPointShown);
-    EXPECT_EQ(OnMain("VrNum1").isVisible(), c.setPointShown);
-    EXPECT_EQ(OnMain("Label2").isVisible(), c.setPointShown);
+    EXPECT_EQ(OnMain(testing::kSetPointBar).isVisible(), c.setPointShown);
+    EXPECT_EQ(OnMain(testing::kSetPointFigure).isVisible(), c.setPointShown);
+    EXPECT_EQ(OnMain(testing::kThermostatLabel).isVisible(), c.setPointShown);
     EXPECT_EQ(state().SetPoint, 20);
     if (c.setPointShown) {
-        EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 20);
+        EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
     }
 }
 
@@ -552,47 +551,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, SameModeTest, ::testing::Values(kOpenLoop, kBime
 
 TEST_F(OptionsWindowTest, AnOpenLoopHidesTheSetPointUntilARegulatedModeShowsItAgain) {
     ChooseMode(kProportional);
-    auto& loop = Option<QCheckBox>("CheckBox2");
+    auto& loop = Option<QCheckBox>(testing::kLoopBox);
     ClickChoice(loop);
     EXPECT_FALSE(loop.isChecked());
     EXPECT_FALSE(state().LoopClosed);
-    EXPECT_FALSE(OnMain("VrNum1").isVisible());
-    EXPECT_FALSE(OnMain("Label2").isVisible());
-    EXPECT_TRUE(OnMain("VrTrackBar1").isVisible());
+    EXPECT_FALSE(OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_FALSE(OnMain(testing::kThermostatLabel).isVisible());
+    EXPECT_TRUE(OnMain(testing::kSetPointBar).isVisible());
 
     ChooseMode(kBimetal);
-    EXPECT_TRUE(OnMain("VrNum1").isVisible());
-    EXPECT_TRUE(OnMain("Label2").isVisible());
+    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
 
     // The box stays cleared, yet the mode change shows the set-point figure again.
     ChooseMode(kProportional);
     EXPECT_FALSE(loop.isChecked());
     EXPECT_FALSE(state().LoopClosed);
-    EXPECT_TRUE(OnMain("VrNum1").isVisible());
-    EXPECT_TRUE(OnMain("Label2").isVisible());
+    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
 
     ClickChoice(loop);
     EXPECT_TRUE(state().LoopClosed);
-    EXPECT_TRUE(OnMain("VrNum1").isVisible());
+    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
 }
 
 TEST_F(OptionsWindowTest, TheSetPointSurvivesRegulatedModesButNotTheOpenLoop) {
     ChooseMode(kBimetal);
-    QTest::keyClick(&OnMain("VrTrackBar1"), Qt::Key_Home);
+    QTest::keyClick(&OnMain(testing::kSetPointBar), Qt::Key_Home);
     ASSERT_EQ(state().SetPoint, 5);
 
     ChooseMode(kProportional);
     EXPECT_EQ(state().SetPoint, 5);
-    EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), 5);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 5);
+    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 5);
+    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 5);
 
     ChooseMode(kOpenLoop);
     EXPECT_EQ(state().SetPoint, 20);
 
     ChooseMode(kBimetal);
     EXPECT_EQ(state().SetPoint, 20);
-    EXPECT_EQ(OnMain<TrackBar>("VrTrackBar1").position(), 20);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>("VrNum1").value(), 20);
+    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
+    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
 }
 
 // ---- Gain slider -------------------------------------------------------------------------------
@@ -614,13 +613,13 @@ class GainKeysTest : public OptionsWindowTest,
 
 TEST_P(GainKeysTest, SetTheGainInTenths) {
     ChooseMode(kProportional);
-    auto& slider = Option<VerticalSlider>("VrSlider1");
+    auto& slider = Option<VerticalSlider>(testing::kGainSlider);
     for (const Qt::Key key : GetParam().keys) {
         QTest::keyClick(&slider, key);
     }
     EXPECT_EQ(slider.position(), GetParam().position);
     EXPECT_DOUBLE_EQ(state().ProportionalGain, GetParam().gain);
-    EXPECT_EQ(TextOf("Label2"), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(TextOf(testing::kModeValue), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -634,16 +633,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsWindowTest, TheMouseSetsTheGainWithinZeroToTwelve) {
     ChooseMode(kProportional);
-    auto& slider = Option<VerticalSlider>("VrSlider1");
+    auto& slider = Option<VerticalSlider>(testing::kGainSlider);
     const QPoint at80(slider.width() / 2, PixelOfValue(slider.thumbTrack(), 80));
     QTest::mousePress(&slider, Qt::LeftButton, {}, at80);
     EXPECT_DOUBLE_EQ(state().ProportionalGain, 8);
-    EXPECT_EQ(TextOf("Label2"), QStringLiteral("8"));
+    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("8"));
     const QPoint farAbove(slider.width() / 2, -100);
     QTest::mouseMove(&slider, farAbove);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, farAbove);
     EXPECT_DOUBLE_EQ(state().ProportionalGain, 12);
-    EXPECT_EQ(TextOf("Label2"), QStringLiteral("12"));
+    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("12"));
 }
 
 // ---- Pace switch and run mode ------------------------------------------------------------------
@@ -681,7 +680,7 @@ TEST_P(PaceTest, DrivesTheTimerAndStop) {
         switch (step.kind) {
             case PaceStep::Pace:
                 MovePace(step.position);
-                ASSERT_EQ(Option<SlideSwitch>("VrSwitch1").offset(), step.position);
+                ASSERT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), step.position);
                 break;
             case PaceStep::Fixed:
                 ChooseFixedCount();
@@ -693,7 +692,7 @@ TEST_P(PaceTest, DrivesTheTimerAndStop) {
     }
     EXPECT_EQ(Timer(program_).isActive(), GetParam().timerActive);
     EXPECT_EQ(Timer(program_).interval(), GetParam().interval);
-    EXPECT_EQ(OnMain("Button1").isVisible(), GetParam().stopShown);
+    EXPECT_EQ(OnMain(testing::kStopButton).isVisible(), GetParam().stopShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -734,7 +733,7 @@ TEST_P(CountBelowSamplesTest, LeavingManualRestartsOnlyWithinTheCount) {
         ASSERT_TRUE(Tick(program_));
     }
     MovePace(0);
-    Enter("Label15", GetParam().count);
+    Enter(Parameter::CalculationCount, GetParam().count);
     MovePace(1);
     EXPECT_EQ(Timer(program_).isActive(), GetParam().timerRestarts);
     EXPECT_EQ(Timer(program_).interval(), 10);
@@ -749,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountBelowSamplesTest,
 // ---- Graphs, closing, hints --------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
-    auto& graphs = Option<QCheckBox>("CheckBox1");
+    auto& graphs = Option<QCheckBox>(testing::kGraphsBox);
     ASSERT_FALSE(graph().isVisible());
     ClickChoice(graphs);
     EXPECT_TRUE(graph().isVisible());
@@ -761,22 +760,22 @@ TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
 
 TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {
     ChooseMode(kProportional);
-    QTest::keyClick(&Option("VrSlider1"), Qt::Key_Up);
+    QTest::keyClick(&Option(testing::kGainSlider), Qt::Key_Up);
     ChooseContinuous();
     MovePace(3);
-    Enter("Label4", "5");
+    Enter(Parameter::ExteriorTemperature, "5");
 
-    Click(Option("XiButton1"));
+    Click(Option(testing::kCloseOptionsButton));
     EXPECT_FALSE(options().isVisible());
-    Click(OnMain("VrDemoButton1"));
+    Click(OnMain(testing::kOptionsButton));
     EXPECT_TRUE(options().isVisible());
 
-    EXPECT_TRUE(Option<QRadioButton>("RadioGroup1Item2").isChecked());
-    EXPECT_EQ(Option<VerticalSlider>("VrSlider1").position(), 52);
-    EXPECT_EQ(TextOf("Label2"), QStringLiteral("5.2"));
-    EXPECT_TRUE(Option<QRadioButton>("RadioButton2").isChecked());
-    EXPECT_EQ(Option<SlideSwitch>("VrSwitch1").offset(), 3);
-    EXPECT_EQ(TextOf("Label4"), QStringLiteral("5"));
+    EXPECT_TRUE(Option<QRadioButton>(testing::kProportionalChoice).isChecked());
+    EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 52);
+    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("5.2"));
+    EXPECT_TRUE(Option<QRadioButton>(testing::kContinuousChoice).isChecked());
+    EXPECT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), 3);
+    EXPECT_EQ(TextOf(Parameter::ExteriorTemperature), QStringLiteral("5"));
     EXPECT_EQ(state().ControlMode, kProportional);
     EXPECT_EQ(state().ExteriorTemperature, 5);
 }
@@ -800,14 +799,19 @@ TEST_P(HintTest, ValueLabelsSayHowToChangeThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, HintTest,
-    ::testing::Values(HintCase{"Exterior", "Label4", "Cliquer pour entrer la valeur"},
-                      HintCase{"ModeValue", "Label2", "Cliquer pour entrer la valeur"},
-                      HintCase{"TimeConstant", "Label8", "Clique pour entrer  la valeur"},
-                      HintCase{"TimeStep", "Label14", "Cliquer pour entrer la valeur"},
-                      HintCase{"Count", "Label15", "Cliquer pour changer la valeur"},
-                      HintCase{"Perturbation", "Label17", "Cliquer  pour netrer la valeur"},
+    ::testing::Values(HintCase{"Exterior", testing::ValueBox(Parameter::ExteriorTemperature),
+                               "Cliquer pour entrer la valeur"},
+                      HintCase{"ModeValue", testing::kModeValue, "Cliquer pour entrer la valeur"},
+                      HintCase{"TimeConstant", testing::ValueBox(Parameter::TimeConstant),
+                               "Clique pour entrer  la valeur"},
+                      HintCase{"TimeStep", testing::ValueBox(Parameter::TimeStep),
+                               "Cliquer pour entrer la valeur"},
+                      HintCase{"Count", testing::ValueBox(Parameter::CalculationCount),
+                               "Cliquer pour changer la valeur"},
+                      HintCase{"Perturbation", testing::ValueBox(Parameter::PerturbationPercent),
+                               "Cliquer  pour netrer la valeur"},
                       // It has none of its own and shows the window's.
-                      HintCase{"Resistance", "Label10", ""}),
+                      HintCase{"Resistance", testing::ValueBox(Parameter::ThermalResistance), ""}),
     testing::CaseName());
 
 TEST_F(OptionsWindowTest, TheWindowHasItsOwnHint) {

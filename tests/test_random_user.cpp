@@ -36,6 +36,7 @@
 #include "charting/point_table.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
+#include "tests/state_checks.h"
 #include "tests/user_actions.h"
 #include "ui/instruments/seven_segment_display.h"
 #include "ui/program.h"
@@ -135,41 +136,27 @@ QString Text(double value) {
     return QString::fromStdString(RealToText(value));
 }
 
-// One value label and the texts it may show for the state in force; a label the program has
-// hidden is not read.
-struct ValueLabelRule {
-    const char* window;
+// The main window's read-outs and the text each shows for the state in force.
+struct ReadOutRule {
     const char* label;
-    QStringList (*expected)(const SimulationState&);
+    QString (*expected)(const SimulationState&);
 };
 
-const ValueLabelRule kValueLabels[] = {
-    {"Form1", "Label5", [](const SimulationState& s) { return QStringList{Text(s.ElapsedTime)}; }},
-    {"Form1", "Label6",
-     [](const SimulationState& s) { return QStringList{Text(s.InteriorTemperature)}; }},
-    {"Form2", "Label4",
-     [](const SimulationState& s) { return QStringList{Text(s.ExteriorTemperature)}; }},
-    {"Form2", "Label6", [](const SimulationState& s) { return QStringList{Text(s.MaxPower)}; }},
-    {"Form2", "Label8", [](const SimulationState& s) { return QStringList{Text(s.TimeConstant)}; }},
-    {"Form2", "Label10",
-     [](const SimulationState& s) { return QStringList{Text(s.ThermalResistance)}; }},
-    {"Form2", "Label17",
-     [](const SimulationState& s) {
-         return QStringList{Text(RoundHalfEven(s.PerturbationStrength * 100))};
-     }},
-    {"Form2", "Label14", [](const SimulationState& s) { return QStringList{Text(s.TimeStep)}; }},
-    {"Form2", "Label15",
-     [](const SimulationState& s) { return QStringList{Text(s.CalculationCount)}; }},
-    // The mode's value: the hysteresis, with its unit after a mode change and without after an
-    // entry, or the proportional gain.
-    {"Form2", "Label2",
-     [](const SimulationState& s) {
-         if (s.ControlMode == kBimetal) {
-             return QStringList{Text(s.Hysteresis), Text(s.Hysteresis) + QStringLiteral("\u00b0C")};
-         }
-         return QStringList{Text(s.ProportionalGain)};
-     }},
+const ReadOutRule kReadOuts[] = {
+    {testing::kTimeLabel, [](const SimulationState& s) { return Text(s.ElapsedTime); }},
+    {testing::kTemperatureLabel,
+     [](const SimulationState& s) { return Text(s.InteriorTemperature); }},
 };
+
+// The texts the mode's value may show: the hysteresis, with its unit after a mode change and
+// without after an entry, or the proportional gain.
+QStringList ModeValueTexts(const SimulationState& s) {
+    if (s.ControlMode == kBimetal) {
+        const QString hysteresis = testing::RuleOf(Parameter::Hysteresis).shown(s);
+        return {hysteresis, hysteresis + QStringLiteral("\u00b0C")};
+    }
+    return {Text(s.ProportionalGain)};
+}
 
 // How much of the program a run reached, so that a run which stopped reaching it fails.
 struct Reached {
@@ -399,16 +386,29 @@ class RandomUser {
         }
     }
 
-    QString ShownText(const char* window, const char* name) const {
-        QWidget* top = QLatin1String(window) == QLatin1String("Form1") ? main_ : options_;
-        auto* label = top->findChild<QLabel*>(QLatin1String(name));
+    static QString ShownText(const QWidget& window, const char* name) {
+        auto* label = window.findChild<QLabel*>(QLatin1String(name));
         return label == nullptr ? QStringLiteral("<missing>") : label->text();
     }
 
-    bool Shown(const char* window, const char* name) const {
-        QWidget* top = QLatin1String(window) == QLatin1String("Form1") ? main_ : options_;
-        auto* label = top->findChild<QWidget*>(QLatin1String(name));
+    static bool Shown(const QWidget& window, const char* name) {
+        auto* label = window.findChild<QWidget*>(QLatin1String(name));
         return label != nullptr && !label->isHidden();
+    }
+
+    // A label on show whose text is none of `expected`, in words; a label the program has hidden
+    // is not read.
+    static std::optional<std::string> LabelFault(const QWidget& window, const char* name,
+                                                 const QStringList& expected) {
+        if (!Shown(window, name)) {
+            return std::nullopt;
+        }
+        const QString shown = ShownText(window, name);
+        if (expected.contains(shown)) {
+            return std::nullopt;
+        }
+        return window.objectName().toStdString() + "." + name + " shows \"" + shown.toStdString() +
+               "\", the value in force is \"" + expected.front().toStdString() + "\"";
     }
 
     bool ExportInputsChanged(const SimulationState& s) const {
@@ -425,65 +425,39 @@ class RandomUser {
 
     std::optional<std::string> Check(bool afterStep) {
         const SimulationState& s = state();
-        std::ostringstream fault;
-        // The state's invariants.
-        if (s.WindowPosition < 0 || s.WindowPosition >= kWindowPositionCount) {
-            fault << "WindowPosition " << s.WindowPosition;
-        } else if (s.WindowOpening != kWindowOpenings[static_cast<std::size_t>(s.WindowPosition)]) {
-            fault << "WindowOpening " << s.WindowOpening << " at position " << s.WindowPosition;
-        } else if (s.ControlMode < kOpenLoop || s.ControlMode > kProportional) {
-            fault << "ControlMode " << s.ControlMode;
-        } else if (s.HeaterEnabled != 0.0 && s.HeaterEnabled != 1.0) {
-            fault << "HeaterEnabled " << s.HeaterEnabled;
-        } else if (!(s.PerturbationStrength > 0 && s.PerturbationStrength < 1) ||
-                   !(1 - s.PerturbationStrength * s.WindowOpening > 0.1)) {
-            fault << "PerturbationStrength " << s.PerturbationStrength;
-        } else if (!(s.MaxPower > 0 && s.MaxPower < 3000) ||
-                   !(s.TimeConstant > 100 && s.TimeConstant < 10000) ||
-                   !(s.ThermalResistance >= 0.001 && s.ThermalResistance < 1) ||
-                   !(s.TimeStep > 0.5 && s.TimeStep < 180)) {
-            fault << "a room parameter out of range: P " << s.MaxPower << " tau " << s.TimeConstant
-                  << " R " << s.ThermalResistance << " dt " << s.TimeStep;
-        } else if (s.CalculationCount < 2 || s.CalculationCount > SampleHistory::kSlotCount) {
-            fault << "CalculationCount " << s.CalculationCount;
-        } else if (!(s.ExteriorTemperature > -10 && s.ExteriorTemperature < 35) ||
-                   !(s.Hysteresis >= 0 && s.Hysteresis <= 5) ||
-                   !(s.ProportionalGain >= 0 && s.ProportionalGain <= 12) ||
-                   !(s.SetPoint >= 5 && s.SetPoint <= 30)) {
-            fault << "a control parameter out of range: Text " << s.ExteriorTemperature
-                  << " hysteresis " << s.Hysteresis << " gain " << s.ProportionalGain
-                  << " set-point " << s.SetPoint;
-        } else if (s.SampleCount < 0 || s.SampleCount > SampleHistory::kSlotCount ||
-                   (afterStep && (s.SampleCount < 1 || s.SampleCount > s.CalculationCount))) {
-            fault << "SampleCount " << s.SampleCount << " of " << s.CalculationCount
-                  << (afterStep ? " right after a step" : "");
-        } else if (s.SimulationRunning == s.InitialTemperatureEditable) {
-            fault << "SimulationRunning and InitialTemperatureEditable both "
-                  << s.SimulationRunning;
-        }
-        if (!fault.str().empty()) {
-            return fault.str();
+        const std::string fault = testing::StateFault(s, afterStep);
+        if (!fault.empty()) {
+            return fault;
         }
 
-        // The value labels.
-        for (const ValueLabelRule& rule : kValueLabels) {
-            if (!Shown(rule.window, rule.label)) {
+        // The value labels: the main window's read-outs, the options' value boxes (the starting
+        // temperature's below) and the mode's value.
+        for (const ReadOutRule& rule : kReadOuts) {
+            if (auto wrong = LabelFault(*main_, rule.label, {rule.expected(s)})) {
+                return wrong;
+            }
+        }
+        for (const testing::ValueBoxRule& rule : testing::kValueBoxRules) {
+            if (rule.parameter == Parameter::StartingTemperature ||
+                rule.parameter == Parameter::Hysteresis) {
                 continue;
             }
-            const QString shown = ShownText(rule.window, rule.label);
-            const QStringList expected = rule.expected(s);
-            if (!expected.contains(shown)) {
-                return std::string(rule.window) + "." + rule.label + " shows \"" +
-                       shown.toStdString() + "\", the value in force is \"" +
-                       expected.front().toStdString() + "\"";
+            if (auto wrong =
+                    LabelFault(*options_, testing::ValueBox(rule.parameter), {rule.shown(s)})) {
+                return wrong;
             }
+        }
+        if (auto wrong = LabelFault(*options_, testing::kModeValue, ModeValueTexts(s))) {
+            return wrong;
         }
         // The starting temperature: the one in force while it may be typed, then kept.
         if (s.InitialTemperatureEditable) {
             startText_ = Text(s.InteriorTemperature);
         }
-        if (ShownText("Form2", "Label19") != startText_) {
-            return "Form2.Label19 shows \"" + ShownText("Form2", "Label19").toStdString() +
+        const char* startBox = testing::ValueBox(Parameter::StartingTemperature);
+        if (ShownText(*options_, startBox) != startText_) {
+            return options_->objectName().toStdString() + "." + startBox + " shows \"" +
+                   ShownText(*options_, startBox).toStdString() +
                    "\", the starting temperature is \"" + startText_.toStdString() + "\"";
         }
         // The set-point figure, while on show, follows the set-point.
@@ -491,7 +465,8 @@ class RandomUser {
             main_->findChild<SevenSegmentDisplay*>(QLatin1String(testing::kSetPointFigure));
         if (figure != nullptr && !figure->isHidden() &&
             figure->value() != RoundHalfEven(s.SetPoint)) {
-            return "Form1.VrNum1 shows " + std::to_string(figure->value()) + ", the set-point is " +
+            return main_->objectName().toStdString() + "." + testing::kSetPointFigure + " shows " +
+                   std::to_string(figure->value()) + ", the set-point is " +
                    std::to_string(s.SetPoint);
         }
 

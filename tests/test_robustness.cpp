@@ -17,64 +17,21 @@
 #include <vector>
 
 #include "case_name.h"
-#include "engine/rounding.h"
 #include "engine/simulation_state.h"
 #include "tests/program_test.h"
+#include "tests/state_checks.h"
 #include "tests/user_actions.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/slide_switch.h"
-#include "ui/window_look.h"
 
 namespace caloriva::testing {
 namespace {
 
-// The invariants of the state, and the range each user-set parameter must stay in.
+// The state's invariants, and the starting temperature in the range its box accepts.
 void ExpectStateSound(const SimulationState& s) {
-    ASSERT_GE(s.WindowPosition, 0);
-    ASSERT_LT(s.WindowPosition, static_cast<int>(kWindowOpenings.size()));
-    EXPECT_EQ(s.WindowOpening, kWindowOpenings[static_cast<std::size_t>(s.WindowPosition)]);
-    EXPECT_TRUE(s.ControlMode >= kOpenLoop && s.ControlMode <= kProportional);
-    EXPECT_TRUE(s.HeaterEnabled == 0.0 || s.HeaterEnabled == 1.0);
-    EXPECT_TRUE(-10 < s.ExteriorTemperature && s.ExteriorTemperature < 35);
+    EXPECT_EQ(StateFault(s), "");
     EXPECT_TRUE(-10 < s.InteriorTemperature && s.InteriorTemperature < 35);
-    EXPECT_TRUE(0 < s.MaxPower && s.MaxPower < 3000);
-    EXPECT_TRUE(100 < s.TimeConstant && s.TimeConstant < 10000);
-    EXPECT_TRUE(0.001 <= s.ThermalResistance && s.ThermalResistance < 1);
-    EXPECT_TRUE(0 < s.PerturbationStrength && s.PerturbationStrength < 1);
-    EXPECT_TRUE(0.5 < s.TimeStep && s.TimeStep < 180);
-    EXPECT_TRUE(2 <= s.CalculationCount && s.CalculationCount <= SampleHistory::kSlotCount);
-    EXPECT_TRUE(0 <= s.Hysteresis && s.Hysteresis <= 5);
 }
-
-struct Entry {
-    const char* label;
-    double (*parameter)(const SimulationState&);
-    // The label's text for the value in force.
-    QString (*shown)(const SimulationState&);
-};
-
-const Entry kEntries[] = {
-    {"Label2", [](const SimulationState& s) { return s.Hysteresis; },
-     [](const SimulationState& s) { return DisplayText(s.Hysteresis); }},
-    {"Label4", [](const SimulationState& s) { return s.ExteriorTemperature; },
-     [](const SimulationState& s) { return DisplayText(s.ExteriorTemperature); }},
-    {"Label19", [](const SimulationState& s) { return s.InteriorTemperature; },
-     [](const SimulationState& s) { return DisplayText(s.InteriorTemperature); }},
-    {"Label6", [](const SimulationState& s) { return s.MaxPower; },
-     [](const SimulationState& s) { return DisplayText(s.MaxPower); }},
-    {"Label8", [](const SimulationState& s) { return s.TimeConstant; },
-     [](const SimulationState& s) { return DisplayText(s.TimeConstant); }},
-    {"Label10", [](const SimulationState& s) { return s.ThermalResistance; },
-     [](const SimulationState& s) { return DisplayText(s.ThermalResistance); }},
-    {"Label17", [](const SimulationState& s) { return s.PerturbationStrength; },
-     [](const SimulationState& s) {
-         return DisplayText(RoundHalfEven(s.PerturbationStrength * 100));
-     }},
-    {"Label14", [](const SimulationState& s) { return s.TimeStep; },
-     [](const SimulationState& s) { return DisplayText(s.TimeStep); }},
-    {"Label15", [](const SimulationState& s) { return static_cast<double>(s.CalculationCount); },
-     [](const SimulationState& s) { return DisplayText(s.CalculationCount); }},
-};
 
 struct BadText {
     const char* name;
@@ -101,7 +58,7 @@ const BadText kBadTexts[] = {
 
 struct BadEntryCase {
     std::string name;
-    const Entry* entry;
+    const ValueBoxRule* entry;
     const BadText* text;
 };
 
@@ -111,9 +68,10 @@ std::ostream& operator<<(std::ostream& os, const BadEntryCase& c) {
 
 std::vector<BadEntryCase> BadEntryCases() {
     std::vector<BadEntryCase> cases;
-    for (const Entry& entry : kEntries) {
+    for (const ValueBoxRule& entry : kValueBoxRules) {
         for (const BadText& text : kBadTexts) {
-            cases.push_back({std::string(entry.label) + "_" + text.name, &entry, &text});
+            cases.push_back(
+                {std::string(ValueBox(entry.parameter)) + "_" + text.name, &entry, &text});
         }
     }
     return cases;
@@ -127,17 +85,17 @@ TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
     // The hysteresis is entered in the thermostat mode, where its value is on show.
     ChooseMode(program_, kBimetal);
     SwitchHeater(program_);
-    const double before = c.entry->parameter(state());
+    const double before = c.entry->field(state());
 
-    const BoxesSeen seen = ClickValueBox(program_, c.entry->label, {c.text->text});
+    const BoxesSeen seen = ClickValueBox(program_, c.entry->parameter, {c.text->text});
 
     ASSERT_EQ(seen.inputBoxes.size(), 1u);
     EXPECT_EQ(seen.messageBoxes.size(), c.text->overflows ? 1u : 0u);
     if (c.text->overflows) {
-        EXPECT_EQ(c.entry->parameter(state()), before) << "an overflowing number was stored";
+        EXPECT_EQ(c.entry->field(state()), before) << "an overflowing number was stored";
     }
     ExpectStateSound(state());
-    const QString& shown = Control<QLabel>(options(), c.entry->label).text();
+    const QString& shown = Control<QLabel>(options(), ValueBox(c.entry->parameter)).text();
     // In the thermostat mode the hysteresis shows with its unit until it is entered again.
     EXPECT_TRUE(shown == c.entry->shown(state()) ||
                 shown == c.entry->shown(state()) + QStringLiteral("\u00b0C"))
@@ -162,7 +120,7 @@ class RunningWithGraphsTest : public ProgramTest {
         ChooseMode(program_, kBimetal);
         SwitchHeater(program_);
         ToggleGraphs(program_);
-        for (const char* curve : {"CheckBox2", "CheckBox3", "CheckBox4"}) {
+        for (const char* curve : {kPowerCurveBox, kSetPointCurveBox, kPerturbationCurveBox}) {
             ClickChoice(Control<QAbstractButton>(graph(), curve));
         }
         ChooseContinuous(program_);
@@ -198,28 +156,30 @@ TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
 
 TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
     struct Change {
-        const char* label;
+        Parameter parameter;
         const char* text;
     };
     // Lowering the count below the samples held, raising it past them, the step before and after
     // either, and the extremes the entries accept.
     const std::vector<std::vector<Change>> orders = {
-        {{"Label15", "3"}, {"Label14", "0.6"}},
-        {{"Label14", "179"}, {"Label15", "999"}},
-        {{"Label15", "999"}, {"Label15", "3"}},
-        {{"Label14", "20"}, {"Label14", "0.6"}},
-        {{"Label15", "50"}, {"Label14", "5"}, {"Label15", "400"}},
+        {{Parameter::CalculationCount, "3"}, {Parameter::TimeStep, "0.6"}},
+        {{Parameter::TimeStep, "179"}, {Parameter::CalculationCount, "999"}},
+        {{Parameter::CalculationCount, "999"}, {Parameter::CalculationCount, "3"}},
+        {{Parameter::TimeStep, "20"}, {Parameter::TimeStep, "0.6"}},
+        {{Parameter::CalculationCount, "50"},
+         {Parameter::TimeStep, "5"},
+         {Parameter::CalculationCount, "400"}},
     };
     ASSERT_NO_FATAL_FAILURE(StartRun());
     for (const auto& order : orders) {
-        SCOPED_TRACE(order.front().label + std::string(" first"));
+        SCOPED_TRACE(ValueBox(order.front().parameter) + std::string(" first"));
         Reset(program_);
         Simulate(program_);
         for (int tick = 0; tick < 120; ++tick) {
             ASSERT_TRUE(Tick(program_));
         }
         for (const Change& change : order) {
-            EnterValue(program_, change.label, QString::fromLatin1(change.text));
+            EnterValue(program_, change.parameter, QString::fromLatin1(change.text));
             EXPECT_EQ(ExportedLines(), state().CalculationCount) << "before a step";
             for (int tick = 0; tick < 5; ++tick) {
                 ASSERT_TRUE(Tick(program_)) << "the run stopped";
@@ -257,11 +217,12 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
         box->accept();
     });
     poll.start();
-    Click(Control(options(), "Label4"));
+    Click(Control(options(), ValueBox(Parameter::ExteriorTemperature)));
 
     EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * state().TimeStep);
     EXPECT_EQ(state().ExteriorTemperature, 12.5);
-    EXPECT_EQ(Control<QLabel>(options(), "Label4").text(), QStringLiteral("12.5"));
+    EXPECT_EQ(Control<QLabel>(options(), ValueBox(Parameter::ExteriorTemperature)).text(),
+              QStringLiteral("12.5"));
     EXPECT_TRUE(Timer(program_).isActive());
     const double before = state().ElapsedTime;
     ASSERT_TRUE(Tick(program_));

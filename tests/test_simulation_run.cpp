@@ -1,7 +1,7 @@
 // The run on its own, without any window: its step timer (named, precise, idle at start, left
 // alone when enabled again), a step per tick once "Simuler" has started the run, the fixed-count
-// stop after the last step, the pace rules with the offer of "Stop", and the order in which a
-// restart is told.
+// stop after the last step, the pace rules with the offer of "Stop", a restart told before the new
+// mode, and every change a window asks for applied by the program's rules, then told.
 #include "ui/simulation_run.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +9,17 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTimerEvent>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "engine/initialization.h"
+#include "tests/user_actions.h"
 
 namespace caloriva {
 namespace {
@@ -26,24 +30,17 @@ class SimulationRunTest : public ::testing::Test {
         InitializeSimulation(*state_);
     }
 
-    QTimer& timer() { return *run_.findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QTimer& timer() { return *run_.findChild<QTimer*>(QLatin1String(testing::kTimer)); }
 
     // A tick as the event loop delivers it; a stopped timer does not tick.
-    bool Tick() {
-        if (!timer().isActive()) {
-            return false;
-        }
-        QTimerEvent tick(timer().timerId());
-        QCoreApplication::sendEvent(&timer(), &tick);
-        return true;
-    }
+    bool Tick() { return testing::Tick(timer()); }
 
     std::unique_ptr<SimulationState> state_;
     SimulationRun run_;
 };
 
 TEST_F(SimulationRunTest, StartsIdleWithAPreciseTimerAtAHundredMilliseconds) {
-    ASSERT_NE(run_.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    ASSERT_NE(run_.findChild<QTimer*>(QLatin1String(testing::kTimer)), nullptr);
     EXPECT_EQ(timer().timerType(), Qt::PreciseTimer);
     EXPECT_EQ(timer().interval(), 100);
     EXPECT_FALSE(timer().isActive());
@@ -162,7 +159,7 @@ TEST_F(SimulationRunTest, ARunModeOffersStopOnlyWhenContinuousAtATimedPace) {
     EXPECT_FALSE(timer().isActive()) << "a run mode never starts the timer";
 }
 
-TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeBeforeTheStateTakesIt) {
+TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeOnceTheStateHoldsIt) {
     state_->SetPoint = 25;
     run_.Simulate();
     ASSERT_TRUE(Tick());
@@ -179,24 +176,142 @@ TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeBeforeTheStateTakes
     run_.ChangeControlMode(kBimetal);
     run_.ChangeControlMode(kOpenLoop);
     EXPECT_EQ(told,
-              (std::vector<std::string>{"restarted at 0.000000", "mode 1 over 0 at set-point 25",
-                                        "restarted at 0.000000", "mode 0 over 1 at set-point 20"}));
+              (std::vector<std::string>{"restarted at 0.000000", "mode 1 over 1 at set-point 25",
+                                        "restarted at 0.000000", "mode 0 over 0 at set-point 20"}));
     EXPECT_EQ(state_->ControlMode, kOpenLoop);
 }
 
-TEST_F(SimulationRunTest, ResetRestartsThenRestoresTheDefaults) {
+TEST_F(SimulationRunTest, ResetRestartsAndTellsTheDefaultsOnceTheStateHoldsThem) {
     state_->TimeConstant = 4000;
     run_.Simulate();
-    std::vector<std::string> told;
-    QObject::connect(&run_, &SimulationRun::restarted, [&] { told.emplace_back("restarted"); });
-    QObject::connect(&run_, &SimulationRun::defaultsRestored, [&] {
-        told.emplace_back("defaults " + std::to_string(static_cast<int>(state_->TimeConstant)));
-    });
+    const QSignalSpy restarted(&run_, &SimulationRun::restarted);
+    std::vector<double> toldDefaults;
+    QObject::connect(&run_, &SimulationRun::defaultsRestored,
+                     [&] { toldDefaults.push_back(state_->TimeConstant); });
     run_.Reset();
-    EXPECT_EQ(told, (std::vector<std::string>{"restarted", "defaults 1500"}));
+    EXPECT_EQ(restarted.count(), 1);
+    EXPECT_EQ(toldDefaults, std::vector<double>{1500});
     EXPECT_FALSE(timer().isActive());
     EXPECT_FALSE(state_->SimulationRunning);
 }
+
+struct RequestCase {
+    const char* name;
+    std::function<void(SimulationRun&)> ask;
+    std::function<double(const SimulationState&)> field;
+    double expected;
+    std::vector<std::string> told;  // every change told, in order
+};
+
+std::ostream& operator<<(std::ostream& os, const RequestCase& c) {
+    return os << c.name;
+}
+
+class RequestTest : public SimulationRunTest, public ::testing::WithParamInterface<RequestCase> {
+  protected:
+    // Records every change the run tells, as "what value".
+    void Listen() {
+        const auto tell = [this](const std::string& what, auto value) {
+            std::ostringstream text;
+            text << what << ' ' << value;
+            told_.push_back(text.str());
+        };
+        QObject::connect(&run_, &SimulationRun::heaterSwitched,
+                         [tell](bool on) { tell("heater", on); });
+        QObject::connect(&run_, &SimulationRun::windowPositionChanged,
+                         [tell](int position) { tell("window", position); });
+        QObject::connect(&run_, &SimulationRun::setPointChanged,
+                         [tell](double setPoint) { tell("set-point", setPoint); });
+        QObject::connect(&run_, &SimulationRun::proportionalGainChanged,
+                         [tell](double gain) { tell("gain", gain); });
+        QObject::connect(&run_, &SimulationRun::loopClosedChanged,
+                         [tell](bool closed) { tell("loop", closed); });
+        QObject::connect(&run_, &SimulationRun::parameterEntered,
+                         [tell](Parameter parameter) { tell("entered", IndexOf(parameter)); });
+    }
+
+    std::vector<std::string> told_;
+};
+
+TEST_P(RequestTest, IsAppliedByTheRulesThenTold) {
+    const RequestCase& c = GetParam();
+    Listen();
+    c.ask(run_);
+    EXPECT_EQ(c.field(*state_), c.expected);
+    EXPECT_EQ(told_, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestTest,
+    ::testing::Values(
+        RequestCase{"HeaterOn",
+                    [](SimulationRun& run) { run.SwitchHeater(true); },
+                    [](const SimulationState& s) { return s.HeaterEnabled; },
+                    1.0,
+                    {"heater 1"}},
+        RequestCase{"HeaterOff",
+                    [](SimulationRun& run) {
+                        run.SwitchHeater(true);
+                        run.SwitchHeater(false);
+                    },
+                    [](const SimulationState& s) { return s.HeaterEnabled; },
+                    0.0,
+                    {"heater 1", "heater 0"}},
+        RequestCase{"WindowOpensNotchByNotch",
+                    [](SimulationRun& run) {
+                        run.OpenWindowFurther();
+                        run.OpenWindowFurther();
+                    },
+                    [](const SimulationState& s) { return s.WindowOpening; },
+                    0.35,
+                    {"window 1", "window 2"}},
+        RequestCase{"WindowClosesAfterTheWidestOpening",
+                    [](SimulationRun& run) {
+                        for (int click = 0; click < kWindowPositionCount; ++click) {
+                            run.OpenWindowFurther();
+                        }
+                    },
+                    [](const SimulationState& s) { return s.WindowOpening; },
+                    0.0,
+                    {"window 1", "window 2", "window 3", "window 4", "window 0"}},
+        RequestCase{"SetPoint",
+                    [](SimulationRun& run) { run.SetSetPoint(27); },
+                    [](const SimulationState& s) { return s.SetPoint; },
+                    27,
+                    {"set-point 27"}},
+        RequestCase{"Gain",
+                    [](SimulationRun& run) { run.SetProportionalGain(7.4); },
+                    [](const SimulationState& s) { return s.ProportionalGain; },
+                    7.4,
+                    {"gain 7.4"}},
+        RequestCase{"LoopOpened",
+                    [](SimulationRun& run) { run.SetLoopClosed(false); },
+                    [](const SimulationState& s) { return s.LoopClosed ? 1.0 : 0.0; },
+                    0.0,
+                    {"loop 0"}},
+        RequestCase{"HysteresisHeldAtFive",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::Hysteresis, 9); },
+                    [](const SimulationState& s) { return s.Hysteresis; },
+                    5,
+                    {"entered 0"}},
+        RequestCase{"TimeConstantByItsMagnitude",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::TimeConstant, -3000); },
+                    [](const SimulationState& s) { return s.TimeConstant; },
+                    3000,
+                    {"entered 4"}},
+        RequestCase{"RefusedPowerKeptAndTold",
+                    [](SimulationRun& run) { run.EnterParameter(Parameter::MaxPower, 5000); },
+                    [](const SimulationState& s) { return s.MaxPower; },
+                    1200,
+                    {"entered 3"}},
+        RequestCase{"NoNumberChangesNothingAndIsTold",
+                    [](SimulationRun& run) {
+                        run.EnterParameter(Parameter::ExteriorTemperature, std::nullopt);
+                    },
+                    [](const SimulationState& s) { return s.ExteriorTemperature; },
+                    0,
+                    {"entered 1"}}),
+    testing::CaseName());
 
 TEST_F(SimulationRunTest, GraphsAreSwitchedAndTold) {
     QSignalSpy told(&run_, &SimulationRun::graphsEnabledChanged);

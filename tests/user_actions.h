@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/parameter_entry.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/instruments/track_scale.h"
 #include "ui/program.h"
@@ -51,8 +52,10 @@ inline constexpr char kPowerMeter[] = "VrMeter1";
 inline constexpr char kHeatingLamp[] = "VrUserLed1";
 inline constexpr char kTimer[] = "Timer1";
 
-// Options window. The value boxes keep their layout names (Label2 for the hysteresis or the gain,
-// Label4, Label19, Label6, Label8, Label10, Label17, Label14, Label15).
+// Options window. The value boxes are named by their parameter, with ValueBox() below.
+inline constexpr char kOpenLoopChoice[] = "RadioGroup1Item0";
+inline constexpr char kBimetalChoice[] = "RadioGroup1Item1";
+inline constexpr char kProportionalChoice[] = "RadioGroup1Item2";
 inline constexpr char kFixedCountChoice[] = "RadioButton1";
 inline constexpr char kContinuousChoice[] = "RadioButton2";
 inline constexpr char kPaceSwitch[] = "VrSwitch1";
@@ -61,11 +64,43 @@ inline constexpr char kLoopBox[] = "CheckBox2";
 inline constexpr char kGraphsBox[] = "CheckBox1";
 inline constexpr char kCloseOptionsButton[] = "XiButton1";
 inline constexpr char kModeTitle[] = "Label1";
+// The first panel's box: the hysteresis in the bimetal mode, the gain in the proportional one.
 inline constexpr char kModeValue[] = "Label2";
+
+// The value box of a parameter.
+constexpr const char* ValueBox(Parameter parameter) {
+    switch (parameter) {
+        case Parameter::Hysteresis:
+            return kModeValue;
+        case Parameter::ExteriorTemperature:
+            return "Label4";
+        case Parameter::StartingTemperature:
+            return "Label19";
+        case Parameter::MaxPower:
+            return "Label6";
+        case Parameter::TimeConstant:
+            return "Label8";
+        case Parameter::ThermalResistance:
+            return "Label10";
+        case Parameter::PerturbationPercent:
+            return "Label17";
+        case Parameter::TimeStep:
+            return "Label14";
+        case Parameter::CalculationCount:
+            break;
+    }
+    return "Label15";
+}
 
 // Graph window.
 inline constexpr char kCopyPointsButton[] = "XiButton2";
+inline constexpr char kTemperatureCurveBox[] = "CheckBox1";
+inline constexpr char kPowerCurveBox[] = "CheckBox2";
+inline constexpr char kSetPointCurveBox[] = "CheckBox3";
+inline constexpr char kPerturbationCurveBox[] = "CheckBox4";
 inline constexpr char kGraphImage[] = "Image";
+// The graph's context menu, while it is open.
+inline constexpr char kGraphMenu[] = "GraphMenu";
 
 // The three windows, for tables of cases that name a control by window and name.
 enum class Window { Main, Options, Graph };
@@ -92,10 +127,24 @@ Widget& Control(QWidget& window, const char* name) {
     return *widget;
 }
 
-// The radio button of control mode `mode` (0 open loop, 1 bimetal, 2 proportional).
+// The name of control mode `mode`'s radio button (0 open loop, 1 bimetal, 2 proportional).
+inline const char* ModeChoiceName(int mode) {
+    switch (mode) {
+        case kOpenLoop:
+            return kOpenLoopChoice;
+        case kBimetal:
+            return kBimetalChoice;
+        case kProportional:
+            return kProportionalChoice;
+        default:
+            break;
+    }
+    throw std::runtime_error("no control mode " + std::to_string(mode));
+}
+
+// The radio button of control mode `mode`.
 inline QRadioButton& ModeChoice(Program& program, int mode) {
-    const std::string name = "RadioGroup1Item" + std::to_string(mode);
-    return Control<QRadioButton>(program.Options(), name.c_str());
+    return Control<QRadioButton>(program.Options(), ModeChoiceName(mode));
 }
 
 // ---- Clicks ----------------------------------------------------------------------------------
@@ -265,11 +314,16 @@ inline BoxesSeen ClickValueBox(Program& program, const char* box,
     return answerer.seen();
 }
 
+inline BoxesSeen ClickValueBox(Program& program, Parameter parameter,
+                               std::deque<std::optional<QString>> answers = {}) {
+    return ClickValueBox(program, ValueBox(parameter), std::move(answers));
+}
+
 // Types `text` into the value box's input box and confirms it.
-inline void EnterValue(Program& program, const char* box, const QString& text) {
-    const BoxesSeen seen = ClickValueBox(program, box, {text});
+inline void EnterValue(Program& program, Parameter parameter, const QString& text) {
+    const BoxesSeen seen = ClickValueBox(program, parameter, {text});
     if (seen.inputBoxes.size() != 1) {
-        throw std::runtime_error(std::string("no input box opened for ") + box);
+        throw std::runtime_error(std::string("no input box opened for ") + ValueBox(parameter));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "charting/point_table.h"
 #include "engine/rounding.h"
+#include "ui/gauge_range.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
@@ -36,7 +37,8 @@ QString Spoken(double value) {
 
 }  // namespace
 
-GraphWindow::GraphWindow(const SimulationState& state) : state_(state) {
+GraphWindow::GraphWindow(const SimulationState& state)
+    : state_(state), axisStyle_(DefaultAxisStyle()) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Graphiques"));
     // Sizeable, with minimise and maximise boxes but no close box: "GRAPHIQUES" hides it.
@@ -80,13 +82,13 @@ CurveChoices GraphWindow::Choices() const {
             perturbation_->isChecked()};
 }
 
-void GraphWindow::Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double gaugeMaximum) {
+void GraphWindow::Redraw() {
     // The window's own area, not its outer frame: the frame differs from desktop to desktop, and
     // the graph must fit inside whatever the window system draws around it.
     // Drawn at the screen's own density: the picture keeps its logical size and gets that many
     // more pixels.
-    DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(), gaugeMinimum,
-               gaugeMaximum, state_, axisStyle, devicePixelRatioF());
+    DrawCurves(picture_, width() - kWidthMargin, height() - kHeightMargin, Choices(), kGaugeMinimum,
+               kGaugeMaximum, state_, axisStyle_, devicePixelRatioF());
     image_->setImage(picture_.Image());
     DescribeLatestPoint();
 }

@@ -20,8 +20,8 @@ class GraphWindow : public QWidget {
     explicit GraphWindow(const SimulationState& state);
 
     // Draws the history at the window's size less 40 × 100 pixels, the set-point's line
-    // ends placed on the gauge range.
-    void Redraw(const AxisStyle& axisStyle, double gaugeMinimum, double gaugeMaximum);
+    // ends placed on the thermometer's scale.
+    void Redraw();
     // Replaces the clipboard's content with the point table.
     void CopyPoints() const;
 
@@ -43,6 +43,8 @@ class GraphWindow : public QWidget {
     void DescribeLatestPoint();
 
     const SimulationState& state_;
+    // The one axis style of every graph the window draws.
+    const AxisStyle axisStyle_;
     PictureHolder picture_;
     QCheckBox* temperature_ = nullptr;
     QCheckBox* power_ = nullptr;

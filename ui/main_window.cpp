@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "assets/pictures.h"
-#include "engine/initialization.h"
 #include "engine/rounding.h"
+#include "ui/gauge_range.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/hover_button.h"
 #include "ui/instruments/lamp.h"
@@ -24,8 +24,6 @@
 namespace caloriva {
 namespace {
 
-constexpr double kGaugeMinimum = -5;
-constexpr double kGaugeMaximum = 40;
 constexpr int kSetPointLowest = 5;
 constexpr int kSetPointHighest = 30;
 
@@ -36,7 +34,7 @@ HoverButton* DemoButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-MainWindow::MainWindow(SimulationState& state) : state_(state) {
+MainWindow::MainWindow(const SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Evolution de la température dans une piece !"));
     // A fixed frame with the close box only.
@@ -112,7 +110,7 @@ void MainWindow::BuildControls() {
     windowPicture_->setPictureDescriptions(openings);
     windowPicture_->move(184, 16);
     windowPicture_->resize(windowPicture_->sizeHint());
-    connect(windowPicture_, &PictureSwitcher::clicked, this, &MainWindow::WindowPictureClicked);
+    connect(windowPicture_, &PictureSwitcher::clicked, this, &MainWindow::windowOpeningRequested);
 
     // The credit sits on the small plate of the heater photo, on its own silver ground.
     QLabel* credit = AutoLabel(this, "Label7", 360, 400, QStringLiteral("\u00a9 Caloriva"));
@@ -121,7 +119,9 @@ void MainWindow::BuildControls() {
     powerButton_ = Place(new PowerButton(this), "VrPowerButton1", 456, 264, 129, 33);
     powerButton_->setText(tr("Mise en chauffe"));
     powerButton_->setLampColors(QColor(0, 128, 0), QColor(0, 255, 0));
-    connect(powerButton_, &PowerButton::clicked, this, &MainWindow::PowerButtonClicked);
+    // The button has already changed state when its click arrives.
+    connect(powerButton_, &PowerButton::clicked, this,
+            [this] { emit heaterSwitchRequested(powerButton_->isActive()); });
 
     auto* display = Place(new ShadedPanel(this), "VrDisplay1", 8, 216, 169, 121);
     display->setFaceColor(QColor(133, 152, 124));
@@ -161,7 +161,7 @@ void MainWindow::BuildControls() {
     trackBar_->setFrequency(2);
     trackBar_->setPosition(20);
     trackBar_->hide();
-    connect(trackBar_, &TrackBar::valueChanged, this, &MainWindow::TrackBarChanged);
+    connect(trackBar_, &TrackBar::valueChanged, this, &MainWindow::setPointChosen);
     trackBar_->setAccessibleName(tr("Consigne (°C)"));
 
     // Keyboard order: reading order, top to bottom and left to right.
@@ -172,14 +172,6 @@ void MainWindow::BuildControls() {
     setTabOrder(simulate, reset);
     setTabOrder(reset, options);
     setTabOrder(options, quit);
-}
-
-double MainWindow::GaugeMinimum() const {
-    return gauge_->minimum();
-}
-
-double MainWindow::GaugeMaximum() const {
-    return gauge_->maximum();
 }
 
 void MainWindow::ShowStopButton(bool shown) {
@@ -231,7 +223,7 @@ void MainWindow::ShowRestartedRun() {
     ShowPowerPercentage();
     powerButton_->setActive(false);
     lamp_->setActive(false);
-    // Moving the bar runs its change handler, which shows the set-point in the figure too.
+    // A moved bar asks for its position as the set-point, which the figure then shows too.
     trackBar_->setPosition(RoundHalfEven(state_.SetPoint));
     setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
 }
@@ -252,21 +244,22 @@ void MainWindow::ShowStepResult() {
     ShowGaugeReading();
 }
 
-void MainWindow::PowerButtonClicked() {
-    // The button has already changed state when its click arrives.
-    const bool on = powerButton_->isActive();
+void MainWindow::ShowHeaterSwitched(bool on) {
     lamp_->setActive(on);
-    state_.HeaterEnabled = on ? 1.0 : 0.0;
 }
 
-void MainWindow::WindowPictureClicked() {
-    SetWindowPosition(state_, state_.WindowPosition + 1);
-    windowPicture_->setIndex(state_.WindowPosition);
+void MainWindow::ShowWindowPosition(int position) {
+    windowPicture_->setIndex(position);
 }
 
-void MainWindow::TrackBarChanged(int position) {
-    state_.SetPoint = position;
-    setPointFigure_->setValue(RoundHalfEven(state_.SetPoint));
+void MainWindow::ShowSetPoint(double setPoint) {
+    setPointFigure_->setValue(RoundHalfEven(setPoint));
+}
+
+void MainWindow::ShowParameterEntered(Parameter parameter) {
+    if (parameter == Parameter::StartingTemperature) {
+        ShowInteriorTemperature();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,13 @@
 // The main window, the simulator's instrument panel: it lets the user start, stop and reset the
 // run, switch the heater, move the set-point and open the room's window, and shows after every step
-// the time, the temperature, the heater power and the heating lamp. Closing it ends the program.
+// the time, the temperature, the heater power and the heating lamp. It reads the state and never
+// writes it: what the user changes is asked of the run, and shown when the run says it is done.
+// Closing it ends the program.
 #pragma once
 
 #include <QWidget>
 
+#include "engine/parameter_entry.h"
 #include "engine/simulation_state.h"
 
 class QLabel;
@@ -26,11 +29,7 @@ class MainWindow : public QWidget {
 
   public:
     // Shows the state's values, which the program has just initialised.
-    explicit MainWindow(SimulationState& state);
-
-    // The thermometer's scale, on which the graph places the set-point line's ends.
-    double GaugeMinimum() const;
-    double GaugeMaximum() const;
+    explicit MainWindow(const SimulationState& state);
 
     // The displays after a step: time, temperature, power, lamp and gauge.
     void ShowStepResult();
@@ -45,12 +44,24 @@ class MainWindow : public QWidget {
     void ShowSetPointFigure(bool shown);
     void ShowStopButton(bool shown);
     void ShowInteriorTemperature();
+    // The heating lamp follows the heater switch.
+    void ShowHeaterSwitched(bool on);
+    void ShowWindowPosition(int position);
+    void ShowSetPoint(double setPoint);
+    // An entered starting temperature is the room's temperature until the run starts.
+    void ShowParameterEntered(caloriva::Parameter parameter);
 
   signals:
     void simulateRequested();
     void stopRequested();
     void resetRequested();
     void optionsRequested();
+    // "Mise en chauffe" pressed: the button shows the state asked for.
+    void heaterSwitchRequested(bool on);
+    // A click on the window picture: the room's window one notch further.
+    void windowOpeningRequested();
+    // The set-point's track bar moved.
+    void setPointChosen(int degrees);
     // The window is closing, which ends the program.
     void closing();
 
@@ -65,12 +76,7 @@ class MainWindow : public QWidget {
     void ShowGaugeReading();
     void ShowPowerPercentage();
 
-    // Handlers.
-    void PowerButtonClicked();
-    void WindowPictureClicked();
-    void TrackBarChanged(int position);
-
-    SimulationState& state_;
+    const SimulationState& state_;
 
     // Controls, owned by the window; named as the tests know them.
     ThermometerGauge* gauge_ = nullptr;

@@ -138,7 +138,7 @@ QFrame* RaisedPanel(QWidget* parent, const char* name, int left, int top, int wi
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(SimulationState& state) : state_(state) {
+OptionsWindow::OptionsWindow(const SimulationState& state) : state_(state) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Tool);
@@ -193,11 +193,13 @@ void OptionsWindow::BuildControls() {
     gainSlider_->setSingleStep(2);
     gainSlider_->setPosition(60);
     gainSlider_->hide();
-    connect(gainSlider_, &VerticalSlider::valueChanged, this, &OptionsWindow::GainChanged);
+    // The slider counts the gain in tenths.
+    connect(gainSlider_, &VerticalSlider::valueChanged, this,
+            [this](int position) { emit gainChosen(position / 10.0); });
     loopBox_ = Place(new QCheckBox(tr("Bouclage"), modePanel), "CheckBox2", 8, 96, 65, 17);
     loopBox_->setChecked(state_.LoopClosed);
     loopBox_->hide();
-    connect(loopBox_, &QCheckBox::toggled, this, &OptionsWindow::LoopToggled);
+    connect(loopBox_, &QCheckBox::toggled, this, &OptionsWindow::loopChosen);
 
     QFrame* room = RaisedPanel(this, "Panel2", 8, 152, 337, 137);
     AutoLabel(room, "Label3", 8, 0, tr("Température extérieure (°C):"));
@@ -244,7 +246,7 @@ void OptionsWindow::BuildControls() {
 
     AutoLabel(this, "Label11", 112, 344, tr("1 calcul toutes les (*10 ms) ou manuel:"));
     paceSwitch_ = Place(new SlideSwitch(this), "VrSwitch1", 144, 360, 62, 33);
-    paceSwitch_->setOffset(SimulationRun::kStartingPace);
+    paceSwitch_->setOffset(kStartingPace);
     paceSwitch_->setCursor(Qt::ArrowCursor);
     connect(paceSwitch_, &SlideSwitch::valueChanged, this, &OptionsWindow::PaceChanged);
     AutoLabel(this, "Label12", 144, 400,
@@ -263,7 +265,7 @@ void OptionsWindow::BuildControls() {
     gainSlider_->setAccessibleName(tr("Gain proportionnel"));
     SetAccessibleValue(*gainSlider_, DisplayText(state_.ProportionalGain));
     paceSwitch_->setAccessibleName(tr("Cadence des calculs"));
-    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[SimulationRun::kStartingPace]));
+    SetAccessibleValue(*paceSwitch_, tr(kPaceWords[kStartingPace]));
 
     // Keyboard order: reading order, top to bottom and left to right.
     QWidget* previous = modeGroup->button(kOpenLoop);
@@ -362,14 +364,11 @@ void OptionsWindow::EnterParameter(Parameter parameter) {
         return;
     }
     // The whole text must be a number: "1.5x" is refused, not taken as the 15 its digits make.
-    if (reading.valid) {
-        Enter(state_, parameter, reading.value);
-    }
-    // Taken or not, the box shows the value in force.
+    emit parameterTyped(parameter, reading.valid ? std::optional(reading.value) : std::nullopt);
+}
+
+void OptionsWindow::ShowParameterEntered(Parameter parameter) {
     ShowValueInForce(parameter);
-    if (parameter == Parameter::StartingTemperature) {
-        emit startingTemperatureEntered();
-    }
 }
 
 void OptionsWindow::ShowControlMode(int mode) {
@@ -388,18 +387,17 @@ void OptionsWindow::ShowControlMode(int mode) {
     }
     ModeValue().setVisible(regulated);
     gainSlider_->setVisible(mode == kProportional);
-    // Moving the slider sets the gain from its position, in tenths.
+    // A moved slider asks for the gain of its position, which the box then shows.
     if (mode == kProportional) {
         gainSlider_->setPosition(RoundHalfEven(state_.ProportionalGain * 10));
     }
     loopBox_->setVisible(mode == kProportional);
 }
 
-void OptionsWindow::GainChanged(int position) {
-    state_.ProportionalGain = position / 10.0;
-    const QString gain = DisplayText(state_.ProportionalGain);
-    ShowValue(ModeValue(), gain);
-    SetAccessibleValue(*gainSlider_, gain);
+void OptionsWindow::ShowProportionalGain(double gain) {
+    const QString text = DisplayText(gain);
+    ShowValue(ModeValue(), text);
+    SetAccessibleValue(*gainSlider_, text);
 }
 
 void OptionsWindow::PaceChanged(int position) {
@@ -414,11 +412,6 @@ void OptionsWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void OptionsWindow::LoopToggled(bool ticked) {
-    state_.LoopClosed = ticked;
-    emit loopClosedChanged(ticked);
 }
 
 }  // namespace caloriva

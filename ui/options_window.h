@@ -1,15 +1,16 @@
 // The options window: the control mode, every parameter of the room and the run, the pace and
-// run mode of the simulation, and the switch that shows the graphs. The parameters live in the
-// simulation state, which the window writes as the user types them; the pace, the run mode, the
-// graphs and a new control mode are asked of the run, which holds them.
+// run mode of the simulation, and the switch that shows the graphs. The window reads the state and
+// never writes it: a typed parameter, the gain, the loop, the pace, the run mode, the graphs and a
+// new control mode are asked of the run, and the window shows what the run says it has done.
 #pragma once
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "engine/parameter_entry.h"
 #include "engine/simulation_state.h"
-#include "ui/simulation_run.h"
+#include "ui/run_mode.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +27,7 @@ class OptionsWindow : public QWidget {
 
   public:
     // Fills the value boxes from the state, which the program has just initialised.
-    explicit OptionsWindow(SimulationState& state);
+    explicit OptionsWindow(const SimulationState& state);
 
     // "Simuler" has started the run: the starting temperature's cursor is no longer a hand.
     void ShowRunStarted();
@@ -39,16 +40,22 @@ class OptionsWindow : public QWidget {
     // What the mode shows in the window's first panel: nothing in the open loop, the hysteresis in
     // the bimetal mode, the gain with its slider and "Bouclage" in the proportional mode.
     void ShowControlMode(int mode);
+    // The gain in the first panel's box and in what a screen reader says of the slider.
+    void ShowProportionalGain(double gain);
+    // A parameter's box after an entry, taken or not: the value in force.
+    void ShowParameterEntered(caloriva::Parameter parameter);
 
   signals:
     void controlModeChosen(int mode);
     void paceChosen(int position);
     void runModeChosen(RunMode mode);
     void graphsToggled(bool ticked);
-    // "Bouclage" ticked or cleared; the state has taken it.
-    void loopClosedChanged(bool closed);
-    // A starting temperature was entered; the state holds the one in force.
-    void startingTemperatureEntered();
+    // "Bouclage" ticked or cleared.
+    void loopChosen(bool closed);
+    // The gain slider moved: the gain of its new position.
+    void gainChosen(double gain);
+    // An input box was answered: the number typed, or none for a text that is no number.
+    void parameterTyped(caloriva::Parameter parameter, std::optional<double> typed);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,11 +78,9 @@ class OptionsWindow : public QWidget {
 
     // Handlers.
     void EnterParameter(Parameter parameter);
-    void GainChanged(int position);
     void PaceChanged(int position);
-    void LoopToggled(bool ticked);
 
-    SimulationState& state_;
+    const SimulationState& state_;
 
     // Controls, owned by the window.
     std::array<ValueLabel*, kParameters.size()> valueBoxes_{};

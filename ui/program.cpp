@@ -32,23 +32,10 @@ void PrepareApplication(QApplication& application) {
 }
 
 Program::Program()
-    : state_(StartingState()),
-      run_(state_),
-      axisStyle_(DefaultAxisStyle()),
-      main_(state_),
-      options_(state_),
-      graph_(state_) {
-    // In the object tree the run, and with it Timer1, sits under the main window, where the
-    // window's layout places its timer: whoever looks for the main window's controls finds it.
-    run_.setParent(&main_);
+    : state_(StartingState()), run_(state_), main_(state_), options_(state_), graph_(state_) {
     UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();
-}
-
-Program::~Program() {
-    // The run is a member, not the main window's to delete.
-    run_.setParent(nullptr);
 }
 
 void Program::ConnectRequests() {
@@ -61,6 +48,16 @@ void Program::ConnectRequests() {
     QObject::connect(&options_, &OptionsWindow::runModeChosen, &run_, &SimulationRun::SetRunMode);
     QObject::connect(&options_, &OptionsWindow::graphsToggled, &run_,
                      &SimulationRun::SetGraphsEnabled);
+    QObject::connect(&main_, &MainWindow::heaterSwitchRequested, &run_,
+                     &SimulationRun::SwitchHeater);
+    QObject::connect(&main_, &MainWindow::windowOpeningRequested, &run_,
+                     &SimulationRun::OpenWindowFurther);
+    QObject::connect(&main_, &MainWindow::setPointChosen, &run_, &SimulationRun::SetSetPoint);
+    QObject::connect(&options_, &OptionsWindow::gainChosen, &run_,
+                     &SimulationRun::SetProportionalGain);
+    QObject::connect(&options_, &OptionsWindow::loopChosen, &run_, &SimulationRun::SetLoopClosed);
+    QObject::connect(&options_, &OptionsWindow::parameterTyped, &run_,
+                     &SimulationRun::EnterParameter);
 
     // The options window is not modal: the main window stays usable beside it.
     QObject::connect(&main_, &MainWindow::optionsRequested, &options_, [this] {
@@ -92,19 +89,27 @@ void Program::ConnectDisplays() {
     QObject::connect(&run_, &SimulationRun::stopAvailabilityChanged, &main_,
                      &MainWindow::ShowStopButton);
     QObject::connect(&run_, &SimulationRun::graphsEnabledChanged, &graph_, &QWidget::setVisible);
-
-    // Settings that only change what another window shows.
-    QObject::connect(&options_, &OptionsWindow::loopClosedChanged, &main_,
+    QObject::connect(&run_, &SimulationRun::heaterSwitched, &main_,
+                     &MainWindow::ShowHeaterSwitched);
+    QObject::connect(&run_, &SimulationRun::windowPositionChanged, &main_,
+                     &MainWindow::ShowWindowPosition);
+    QObject::connect(&run_, &SimulationRun::setPointChanged, &main_, &MainWindow::ShowSetPoint);
+    QObject::connect(&run_, &SimulationRun::proportionalGainChanged, &options_,
+                     &OptionsWindow::ShowProportionalGain);
+    QObject::connect(&run_, &SimulationRun::loopClosedChanged, &main_,
                      &MainWindow::ShowSetPointFigure);
-    QObject::connect(&options_, &OptionsWindow::startingTemperatureEntered, &main_,
-                     &MainWindow::ShowInteriorTemperature);
+    // The entered box first, then the room's temperature when it was the starting one.
+    QObject::connect(&run_, &SimulationRun::parameterEntered, &options_,
+                     &OptionsWindow::ShowParameterEntered);
+    QObject::connect(&run_, &SimulationRun::parameterEntered, &main_,
+                     &MainWindow::ShowParameterEntered);
     // A resized graph window is redrawn at once at its new size.
     QObject::connect(&graph_, &GraphWindow::Resized, &graph_, [this] { RedrawGraph(); });
 }
 
 void Program::RedrawGraph() {
     if (run_.GraphsEnabled()) {
-        graph_.Redraw(axisStyle_, main_.GaugeMinimum(), main_.GaugeMaximum());
+        graph_.Redraw();
     }
 }
 

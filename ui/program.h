@@ -1,11 +1,11 @@
-// The program: the one simulation state, the run that steps it, and the three windows, each built
-// from the state the program has initialised first. The program ties them together: what the user
-// asks for in a window goes to the run, and what the run did goes to the windows.
+// The program: the one simulation state, the run that steps it and alone writes it, and the three
+// windows, each built on the state (read-only) the program has initialised first. The program ties
+// them together: what the user asks for in a window goes to the run, and what the run did goes to
+// the windows.
 #pragma once
 
 #include <QApplication>
 
-#include "charting/axes.h"
 #include "engine/simulation_state.h"
 #include "ui/graph_window.h"
 #include "ui/main_window.h"
@@ -22,7 +22,6 @@ class Program {
   public:
     // All three windows start hidden; showing the main window starts the program.
     Program();
-    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -40,8 +39,6 @@ class Program {
 
     SimulationState state_;
     SimulationRun run_;
-    // The one axis style of every graph the program draws.
-    const AxisStyle axisStyle_;
     MainWindow main_;
     OptionsWindow options_;
     GraphWindow graph_;

@@ -82,8 +82,8 @@ void SimulationRun::ChangeControlMode(int mode) {
     if (mode == kOpenLoop) {
         state_.SetPoint = 20;
     }
-    emit controlModeChanged(mode);
     state_.ControlMode = mode;
+    emit controlModeChanged(mode);
 }
 
 void SimulationRun::SetPace(int position) {
@@ -112,6 +112,38 @@ void SimulationRun::SetRunMode(RunMode mode) {
 void SimulationRun::SetGraphsEnabled(bool enabled) {
     graphsEnabled_ = enabled;
     emit graphsEnabledChanged(enabled);
+}
+
+void SimulationRun::SwitchHeater(bool on) {
+    state_.HeaterEnabled = on ? 1.0 : 0.0;
+    emit heaterSwitched(on);
+}
+
+void SimulationRun::OpenWindowFurther() {
+    SetWindowPosition(state_, state_.WindowPosition + 1);
+    emit windowPositionChanged(state_.WindowPosition);
+}
+
+void SimulationRun::SetSetPoint(int degrees) {
+    state_.SetPoint = degrees;
+    emit setPointChanged(state_.SetPoint);
+}
+
+void SimulationRun::SetProportionalGain(double gain) {
+    state_.ProportionalGain = gain;
+    emit proportionalGainChanged(state_.ProportionalGain);
+}
+
+void SimulationRun::SetLoopClosed(bool closed) {
+    state_.LoopClosed = closed;
+    emit loopClosedChanged(closed);
+}
+
+void SimulationRun::EnterParameter(Parameter parameter, std::optional<double> typed) {
+    if (typed) {
+        Enter(state_, parameter, *typed);
+    }
+    emit parameterEntered(parameter);
 }
 
 }  // namespace caloriva

@@ -1,27 +1,25 @@
-// The run of the simulation: the pace, the run mode and whether graphs are drawn, the timer that
-// makes one step per tick, the step itself and the fixed-count stop. The windows ask it for what
-// the user wants ("Simuler", "Stop", "Reset", a pace, a mode) and redraw when it says a step was
-// made or the run went back to its start.
+// The run of the simulation and the one writer of the state: the pace, the run mode and whether
+// graphs are drawn, the timer that makes one step per tick, the step itself and the fixed-count
+// stop, and every change the user asks for in a window (heater, window, set-point, gain, loop,
+// a typed parameter), applied with the program's rules. The windows hold the state read-only:
+// they ask the run for what the user wants and show what the run says has changed.
 #pragma once
 
 #include <QObject>
+#include <optional>
 
+#include "engine/parameter_entry.h"
 #include "engine/simulation_state.h"
+#include "ui/run_mode.h"
 
 class QTimer;
 
 namespace caloriva {
 
-enum class RunMode { FixedCount, Continuous };
-
 class SimulationRun : public QObject {
     Q_OBJECT
 
   public:
-    // The pace switch's positions: 0 is the manual pace, 1 to 4 a timed one.
-    static constexpr int kManualPace = 0;
-    static constexpr int kStartingPace = 2;
-
     // Stopped, at a pace of 100 ms, a fixed count of steps and no graphs.
     explicit SimulationRun(SimulationState& state, QObject* parent = nullptr);
 
@@ -44,6 +42,17 @@ class SimulationRun : public QObject {
     void SetRunMode(RunMode mode);
     void SetGraphsEnabled(bool enabled);
 
+    // "Mise en chauffe" on or off.
+    void SwitchHeater(bool on);
+    // The room's window one notch further open, or closed after the widest opening.
+    void OpenWindowFurther();
+    void SetSetPoint(int degrees);
+    void SetProportionalGain(double gain);
+    void SetLoopClosed(bool closed);
+    // A number typed for a parameter, taken by the parameter's rules or refused; a text that was
+    // no number (nullopt) changes nothing. Either way the entry is told.
+    void EnterParameter(Parameter parameter, std::optional<double> typed);
+
   signals:
     // "Simuler" has started the run: the starting temperature can no longer be entered.
     void started();
@@ -53,11 +62,18 @@ class SimulationRun : public QObject {
     void restarted();
     // After "Reset" and its restarted(): the room's parameters are back at their defaults.
     void defaultsRestored();
-    // After a new mode's restarted(), before the state takes the mode: what it shows must change.
+    // After a new mode's restarted(), once the state holds the mode: what it shows must change.
     void controlModeChanged(int mode);
     // Whether a run can be stopped by the user: only a continuous run at a timed pace.
     void stopAvailabilityChanged(bool available);
     void graphsEnabledChanged(bool enabled);
+    void heaterSwitched(bool on);
+    void windowPositionChanged(int position);
+    void setPointChanged(double setPoint);
+    void proportionalGainChanged(double gain);
+    void loopClosedChanged(bool closed);
+    // A typed number was taken or refused: the state holds the parameter's value in force.
+    void parameterEntered(caloriva::Parameter parameter);
 
   private:
     void Step();

@@ -133,14 +133,14 @@ void GraphWindow::CopyPoints() const {
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {
-    emit Resized();
+    emit resized();
 }
 
 bool GraphWindow::event(QEvent* event) {
     // Moved to a screen of another density: the picture is redrawn for it as for a new size.
     if (event->type() == QEvent::ScreenChangeInternal && !picture_.Image().isNull() &&
         picture_.Image().devicePixelRatio() != devicePixelRatioF()) {
-        emit Resized();
+        emit resized();
     }
     return QWidget::event(event);
 }

@@ -28,7 +28,7 @@ class GraphWindow : public QWidget {
   signals:
     // The window has a new size, or is on a screen of another pixel density; the graph is out
     // of date.
-    void Resized();
+    void resized();
 
   protected:
     bool event(QEvent* event) override;

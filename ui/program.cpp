@@ -104,7 +104,7 @@ void Program::ConnectDisplays() {
     QObject::connect(&run_, &SimulationRun::parameterEntered, &main_,
                      &MainWindow::ShowParameterEntered);
     // A resized graph window is redrawn at once at its new size.
-    QObject::connect(&graph_, &GraphWindow::Resized, &graph_, [this] { RedrawGraph(); });
+    QObject::connect(&graph_, &GraphWindow::resized, &graph_, [this] { RedrawGraph(); });
 }
 
 void Program::RedrawGraph() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "charting/number_text.h"
+#include "engine/number_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "charting/number_text.h"
 #include "charting/processor_state.h"
+#include "engine/number_text.h"
 #include "engine/rounding.h"
 
 namespace caloriva {

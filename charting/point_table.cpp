@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "charting/number_text.h"
+#include "engine/number_text.h"
 
 namespace caloriva {
 namespace {

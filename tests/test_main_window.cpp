@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "charting/number_text.h"
+#include "engine/number_text.h"
 #include "tests/control_test_support.h"
 #include "tests/program_test.h"
 #include "tests/user_actions.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "charting/number_text.h"
 #include "engine/initialization.h"
+#include "engine/number_text.h"
 #include "engine/thermal_step.h"
 
 namespace caloriva {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "charting/number_text.h"
 #include "charting/point_table.h"
 #include "engine/initialization.h"
+#include "engine/number_text.h"
 #include "engine/thermal_step.h"
 
 namespace caloriva {

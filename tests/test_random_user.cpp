@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "charting/number_text.h"
 #include "charting/point_table.h"
+#include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
 #include "tests/state_checks.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-#include "charting/number_text.h"
+#include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"

@@ -1,7 +1,7 @@
 // Number texts: the one way a real is written for the user, and the one way a typed number is
 // read. Both work on decimal digits so that the texts are the same on every machine and in
 // every locale; reading computes in 80-bit extended precision before rounding to a double.
-#include "charting/number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -192,8 +192,9 @@ void PixelScale::Map(std::span<const double> values, std::span<std::int32_t> pix
         }
         return;
     }
-    // The texts drawn just before leave the processor in a state that makes this arithmetic
-    // several times slower.
+    // Cleared here, where the arithmetic it slows down starts: each curve's axis labels, looked
+    // up by their texts, come just before its values are mapped, so a clearing at the start of
+    // the redraw would not last until then.
     ClearProcessorState();
     constexpr std::size_t kBatch = 256;
     std::array<std::int32_t, kBatch> exact;

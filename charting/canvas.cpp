@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "charting/processor_state.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -504,7 +503,6 @@ const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
     painter.setPen(QColor::fromRgb(kWhite));
     painter.drawGlyphRun(QPointF(room, room + font_->metrics.ascent()), run);
     painter.end();
-    ClearProcessorState();
     std::vector<QPoint> ink;
     for (std::int32_t y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));

@@ -95,6 +95,11 @@ AxisStyle DefaultAxisStyle() {
     return style;
 }
 
+// The exact mappings below, and the proof that PixelScale's estimate agrees with them, count on
+// the 64-bit significand of the x87 80-bit format.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the exact pixel mappings need the 80-bit long double");
+
 std::int32_t ValueToPixelY(std::int32_t top, std::int32_t bottom, double value, double min,
                            double max) {
     if (max == min) {

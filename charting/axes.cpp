@@ -51,21 +51,21 @@ QString LabelText(double value, double step) {
     return QString::fromStdString(RealToText(shown));
 }
 
-void Line(Canvas& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
-    bitmap.MoveTo(x0, y0);
-    bitmap.LineTo(x1, y1);
+void Line(Canvas& canvas, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
 }
 
 // The pen the axis line, the ticks and whatever follows are drawn with.
-void StylePen(Canvas& bitmap, const AxisStyle& style) {
-    bitmap.SetPenStyle(PenStyle::Solid);
-    bitmap.SetPenColor(style.Color);
+void StylePen(Canvas& canvas, const AxisStyle& style) {
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(style.Color);
 }
 
 // A silver grid line, dotted or solid as the style asks, in place of a tick.
-void GridPen(Canvas& bitmap, const AxisStyle& style) {
-    bitmap.SetPenColor(kGridColor);
-    bitmap.SetPenStyle(style.DottedGrid ? PenStyle::Dotted : PenStyle::Solid);
+void GridPen(Canvas& canvas, const AxisStyle& style) {
+    canvas.SetPenColor(kGridColor);
+    canvas.SetPenStyle(style.DottedGrid ? PenStyle::Dotted : PenStyle::Solid);
 }
 
 // Where the axes' lines run, in the image's own pixels: rows from kTopRow below the top to
@@ -77,9 +77,9 @@ struct Span {
     std::int32_t right;
 };
 
-Span AxisSpan(const Canvas& bitmap) {
-    return {bitmap.Device(kTopRow), bitmap.Device(bitmap.LogicalHeight() - kTopRow),
-            bitmap.Device(kLeftColumn), bitmap.Device(bitmap.LogicalWidth() - kLeftColumn)};
+Span AxisSpan(const Canvas& canvas) {
+    return {canvas.Device(kTopRow), canvas.Device(canvas.LogicalHeight() - kTopRow),
+            canvas.Device(kLeftColumn), canvas.Device(canvas.LogicalWidth() - kLeftColumn)};
 }
 
 }  // namespace
@@ -94,6 +94,11 @@ AxisStyle DefaultAxisStyle() {
     style.TickLength = 3;
     return style;
 }
+
+// The exact mappings below, and the proof that PixelScale's estimate agrees with them, count on
+// the 64-bit significand of the x87 80-bit format.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the exact pixel mappings need the 80-bit long double");
 
 std::int32_t ValueToPixelY(std::int32_t top, std::int32_t bottom, double value, double min,
                            double max) {
@@ -192,8 +197,9 @@ void PixelScale::Map(std::span<const double> values, std::span<std::int32_t> pix
         }
         return;
     }
-    // The texts drawn just before leave the processor in a state that makes this arithmetic
-    // several times slower.
+    // Cleared here, where the arithmetic it slows down starts: each curve's axis labels, looked
+    // up by their texts, come just before its values are mapped, so a clearing at the start of
+    // the redraw would not last until then.
     ClearProcessorState();
     constexpr std::size_t kBatch = 256;
     std::array<std::int32_t, kBatch> exact;
@@ -212,72 +218,72 @@ void PixelScale::Map(std::span<const double> values, std::span<std::int32_t> pix
     }
 }
 
-void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,
+void DrawVerticalAxis(std::int32_t x, Canvas& canvas, AxisStyle style, double step, double min,
                       double max) {
-    bitmap.SetFont(style.FontName, style.FontSize, style.Color);
-    bitmap.SetPenStyle(PenStyle::Solid);
+    canvas.SetFont(style.FontName, style.FontSize, style.Color);
+    canvas.SetPenStyle(PenStyle::Solid);
     // Laid out in logical pixels, drawn in the image's own.
-    const std::int32_t column = bitmap.Device(x);
-    const auto [top, bottom, left, right] = AxisSpan(bitmap);
+    const std::int32_t column = canvas.Device(x);
+    const auto [top, bottom, left, right] = AxisSpan(canvas);
     if (HasGraduations(step, min, max)) {
         const std::int32_t labelColumn =
-            Offset(column, Half(bitmap.TextWidth(QStringLiteral("W"))));
-        const std::int32_t labelRise = Half(bitmap.TextHeight(QStringLiteral("1")));
-        const std::int32_t tickLength = bitmap.Device(style.TickLength);
+            Offset(column, Half(canvas.TextWidth(QStringLiteral("W"))));
+        const std::int32_t labelRise = Half(canvas.TextHeight());
+        const std::int32_t tickLength = canvas.Device(style.TickLength);
         bool labelled = false;
         double v = max;
         for (std::int32_t count = 0; v >= min && count <= kMostGraduations; ++count) {
             const std::int32_t row = ValueToPixelY(top, bottom, v, min, max);
             if (!style.Grid) {
-                bitmap.SetPenColor(style.Color);
-                Line(bitmap, column, row, Offset(column, tickLength), row);
+                canvas.SetPenColor(style.Color);
+                Line(canvas, column, row, Offset(column, tickLength), row);
             } else {
-                GridPen(bitmap, style);
-                Line(bitmap, left, row, right, row);
+                GridPen(canvas, style);
+                Line(canvas, left, row, right, row);
             }
-            StylePen(bitmap, style);
+            StylePen(canvas, style);
             if (labelled) {
-                bitmap.TextOut(labelColumn, Offset(row, -std::int64_t{labelRise}),
+                canvas.TextOut(labelColumn, Offset(row, -std::int64_t{labelRise}),
                                LabelText(v, step));
             }
             labelled = !labelled;
             v -= step;
         }
     }
-    StylePen(bitmap, style);
-    Line(bitmap, column, top, column, bottom);
+    StylePen(canvas, style);
+    Line(canvas, column, top, column, bottom);
 }
 
-void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double step, double min,
+void DrawHorizontalAxis(std::int32_t y, Canvas& canvas, AxisStyle style, double step, double min,
                         double max) {
-    bitmap.SetFont(style.FontName, style.FontSize, style.Color);
-    bitmap.SetPenStyle(PenStyle::Solid);
-    const std::int32_t row = bitmap.Device(y);
-    const auto [top, bottom, left, right] = AxisSpan(bitmap);
+    canvas.SetFont(style.FontName, style.FontSize, style.Color);
+    canvas.SetPenStyle(PenStyle::Solid);
+    const std::int32_t row = canvas.Device(y);
+    const auto [top, bottom, left, right] = AxisSpan(canvas);
     if (HasGraduations(step, min, max)) {
-        const std::int32_t labelRow = Offset(row, Half(bitmap.TextHeight(QStringLiteral("1"))));
-        const std::int32_t tickLength = bitmap.Device(style.TickLength);
+        const std::int32_t labelRow = Offset(row, Half(canvas.TextHeight()));
+        const std::int32_t tickLength = canvas.Device(style.TickLength);
         bool labelled = false;
         double v = min;
         for (std::int32_t count = 0; v <= max && count <= kMostGraduations; ++count) {
             const std::int32_t column = ValueToPixelX(left, right, v, min, max);
             if (!style.Grid) {
-                bitmap.SetPenColor(style.Color);
-                Line(bitmap, column, row, column, Offset(row, tickLength));
+                canvas.SetPenColor(style.Color);
+                Line(canvas, column, row, column, Offset(row, tickLength));
             } else {
-                GridPen(bitmap, style);
-                Line(bitmap, column, top, column, bottom);
+                GridPen(canvas, style);
+                Line(canvas, column, top, column, bottom);
             }
-            StylePen(bitmap, style);
+            StylePen(canvas, style);
             if (labelled) {
-                bitmap.TextOut(column, labelRow, LabelText(v, step));
+                canvas.TextOut(column, labelRow, LabelText(v, step));
             }
             labelled = !labelled;
             v += step;
         }
     }
-    StylePen(bitmap, style);
-    Line(bitmap, left, row, right, row);
+    StylePen(canvas, style);
+    Line(canvas, left, row, right, row);
 }
 
 }  // namespace caloriva

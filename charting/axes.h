@@ -69,9 +69,9 @@ class PixelScale {
 // second graduation from where the axis starts carries a label. A step that is not positive, a
 // bound that is not finite, an empty range or an absurd number of graduations leaves the axis
 // without graduations. The canvas is left with the style's font and a solid pen of its color.
-void DrawVerticalAxis(std::int32_t x, Canvas& bitmap, AxisStyle style, double step, double min,
+void DrawVerticalAxis(std::int32_t x, Canvas& canvas, AxisStyle style, double step, double min,
                       double max);
-void DrawHorizontalAxis(std::int32_t y, Canvas& bitmap, AxisStyle style, double step, double min,
+void DrawHorizontalAxis(std::int32_t y, Canvas& canvas, AxisStyle style, double step, double min,
                         double max);
 
 }  // namespace caloriva

@@ -1,18 +1,15 @@
 // Lines and fills are written straight into the image's scanlines: the pixel positions of the
 // graphs depend on the exact raster convention (end point excluded, no antialiasing), which a
-// general-purpose painter does not promise. Only text goes through QPainter, as glyph runs of
-// the font: the graph's texts are short Latin labels that the label fonts hold.
+// general-purpose painter does not promise. Texts are stamped from their ink, which
+// text_stamps.cpp measures.
 //
 // A graph is redrawn at every step of a run, so the canvas keeps what costs: two images drawn on
 // in turn (one may still be on screen while the other is drawn), the tiles each has been drawn on
-// since it was last cleared, so that clearing it again touches only those, the fonts, and the
-// ink of every text it has written.
+// since it was last cleared, so that clearing it again touches only those, and the fonts with
+// the ink of every text it has written.
 #include "charting/canvas.h"
 
-#include <QColor>
-#include <QGlyphRun>
-#include <QPainter>
-#include <QPointF>
+#include <QFont>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
@@ -20,7 +17,7 @@
 #include <cstdlib>
 
 #include "charting/fonts.h"
-#include "charting/processor_state.h"
+#include "charting/text_stamps.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -31,19 +28,6 @@ __extension__ typedef __int128 Wide;
 
 constexpr QRgb kOpaque = 0xff000000u;
 constexpr QRgb kWhite = 0xffffffffu;
-constexpr QRgb kBlack = 0xff000000u;
-
-// A text box and its ink are a few pixels apart at most; the stamp is measured with this much
-// room around the box on every side.
-constexpr std::int32_t kInkRoom = 16;
-
-QFont LabelFont(const QString& name, std::int32_t pixels) {
-    QFont font = LayoutFont(name);
-    font.setPixelSize(pixels);
-    // Plain raster glyphs: a label pixel is either the text color or the background.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 // A new canvas writes in the toolkit's classic default font, black.
 const QString& DefaultFontName() {
@@ -51,28 +35,6 @@ const QString& DefaultFontName() {
     return name;
 }
 constexpr std::int32_t kDefaultFontPoints = 8;
-
-// Glyphs of a text in a font, placed along its baseline from 0. The labels are short runs of
-// Latin characters: their glyphs and kerned advances come straight from the font, without the
-// full text shaping machinery (which costs more than the rest of a graph).
-struct Glyphs {
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    qreal width = 0;
-};
-
-Glyphs Shape(const QRawFont& font, const QString& text) {
-    Glyphs glyphs;
-    glyphs.indexes = font.glyphIndexesForString(text);
-    const QList<QPointF> advances =
-        font.advancesForGlyphIndexes(glyphs.indexes, QRawFont::KernedAdvances);
-    glyphs.positions.reserve(advances.size());
-    for (const QPointF& advance : advances) {
-        glyphs.positions.append(QPointF(glyphs.width, 0));
-        glyphs.width += advance.x();
-    }
-    return glyphs;
-}
 
 // Paints `count` pixels from `pixel` on, `step` bytes apart, and returns where the next one
 // would go. Four at a time: a thermostat's power curve is hundreds of full-height runs a picture.
@@ -441,118 +403,31 @@ void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
 }
 
 void Canvas::UseFont(const QString& name, std::int32_t pixels) {
-    if (font_ != nullptr && font_->name == name && font_->pixels == pixels) {
+    if (font_ != nullptr && font_->Name() == name && font_->Pixels() == pixels) {
         return;
     }
-    for (const std::shared_ptr<Font>& font : fonts_) {
-        if (font->name == name && font->pixels == pixels) {
+    for (const std::shared_ptr<TextStamps>& font : fonts_) {
+        if (font->Name() == name && font->Pixels() == pixels) {
             font_ = font;
             return;
         }
     }
-    auto font = std::make_shared<Font>();
-    font->name = name;
-    font->pixels = pixels;
-    const QFont qfont = LabelFont(name, pixels);
-    font->metrics = QFontMetrics(qfont);
-    font->height = font->metrics.height();
-    font->rawFont = QRawFont::fromFont(qfont);
-    fonts_.push_back(font);
-    font_ = font;
-}
-
-// Text drawing blits each glyph on its own at its pen position, and a glyph's pixels depend only
-// on the fractional part of that position: translating by whole pixels translates the pixels. So
-// the ink of a text is the union of its glyphs' inks, each drawn once at its fraction and moved by
-// the whole part. The time axis's labels are new numbers at every step, and drawing each of them
-// whole would cost more than the rest of the graph.
-const std::vector<QPoint>& Canvas::GlyphInk(quint32 glyph, double fraction) {
-    const auto key = std::make_pair(glyph, fraction);
-    auto found = font_->glyphInks.find(key);
-    if (found != font_->glyphInks.end()) {
-        return found->second;
-    }
-    // Pen fractions are multiples of the font's 1/64 pixel, so a font's glyphs come at a few
-    // dozen places each; a font that placed them anywhere would still not fill the memory.
-    if (font_->glyphInks.size() >= 4096) {
-        font_->glyphInks.clear();
-    }
-    // The glyph drawn white on black with room around it, as it is drawn on the graph.
-    const std::int32_t height = font_->height;
-    const std::int32_t room = kInkRoom + height;
-    const QRectF box = font_->rawFont.boundingRect(glyph);
-    QImage scratch(static_cast<std::int32_t>(std::ceil(std::max(box.right(), 0.0))) + 2 * room,
-                   height + 2 * room, QImage::Format_RGB32);
-    scratch.fill(kBlack);
-    QGlyphRun run;
-    run.setRawFont(font_->rawFont);
-    run.setGlyphIndexes({glyph});
-    run.setPositions({QPointF(fraction, 0)});
-    QPainter painter(&scratch);
-    painter.setPen(QColor::fromRgb(kWhite));
-    painter.drawGlyphRun(QPointF(room, room + font_->metrics.ascent()), run);
-    painter.end();
-    ClearProcessorState();
-    std::vector<QPoint> ink;
-    for (std::int32_t y = 0; y < scratch.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (std::int32_t x = 0; x < scratch.width(); ++x) {
-            if (row[x] != kBlack) {
-                ink.emplace_back(x - room, y - room);
-            }
-        }
-    }
-    return font_->glyphInks.emplace(key, std::move(ink)).first->second;
-}
-
-Canvas::Stamp Canvas::MakeStamp(const QString& text) {
-    const Glyphs glyphs = Shape(font_->rawFont, text);
-    Stamp stamp;
-    stamp.width = RoundHalfEven(glyphs.width);
-    for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
-        const double position = glyphs.positions[i].x();
-        const double whole = std::floor(position);
-        const auto shift = static_cast<std::int32_t>(whole);
-        for (const QPoint& ink : GlyphInk(glyphs.indexes[i], position - whole)) {
-            stamp.ink.emplace_back(ink.x() + shift, ink.y());
-        }
-    }
-    if (!stamp.ink.empty()) {
-        const auto [left, right] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
-        const auto [top, bottom] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-        stamp.inkBox = QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
-    }
-    return stamp;
-}
-
-const Canvas::Stamp& Canvas::StampOf(const QString& text) {
-    auto found = font_->stamps.constFind(text);
-    if (found == font_->stamps.constEnd()) {
-        // The time axis's labels move on with a scrolling history: keep the texts of a while.
-        if (font_->stamps.size() >= 512) {
-            font_->stamps.clear();
-        }
-        found = font_->stamps.insert(text, MakeStamp(text));
-    }
-    return *found;
+    font_ = std::make_shared<TextStamps>(name, pixels);
+    fonts_.push_back(font_);
 }
 
 std::int32_t Canvas::TextWidth(const QString& text) {
-    return StampOf(text).width;
+    return font_->Of(text).width;
 }
 
-std::int32_t Canvas::TextHeight(const QString&) const {
-    return font_->height;
+std::int32_t Canvas::TextHeight() const {
+    return font_->Height();
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    const Stamp& stamp = StampOf(text);
+    const TextStamp& stamp = font_->Of(text);
     const std::int64_t right = std::int64_t{x} + stamp.width;
-    const std::int64_t bottom = std::int64_t{y} + TextHeight(text);
+    const std::int64_t bottom = std::int64_t{y} + TextHeight();
     // Boxes wholly off the image are skipped, which also keeps every coordinate below small.
     if (right <= 0 || bottom <= 0 || x >= Width() || y >= Height()) {
         return;

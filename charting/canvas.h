@@ -1,25 +1,21 @@
 // The small raster drawing layer the axes and the curve plot draw on: a 32-bit image with a
-// brush, a pen, a label font, and the holder that keeps the last finished picture.
+// brush, a pen, a label font, and the holder that keeps the last finished picture. The texts' ink
+// comes from text_stamps.h.
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QHash>
 #include <QImage>
-#include <QList>
 #include <QPoint>
-#include <QRawFont>
 #include <QRgb>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace caloriva {
+
+class TextStamps;
 
 enum class PenStyle { Solid, Dotted };
 
@@ -74,31 +70,14 @@ class Canvas {
     // TextWidth × TextHeight.
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
     std::int32_t TextWidth(const QString& text);
-    std::int32_t TextHeight(const QString& text) const;
+    // The height of every text's box: the font's line height.
+    std::int32_t TextHeight() const;
 
   private:
     // The image is cut into tiles of one cache line's width for remembering where it was drawn
     // on: a curve's few pixels per row then cost a few tiles to clear, not the whole row.
     static constexpr std::int32_t kTileWidth = 16;
     static constexpr std::int32_t kTileHeight = 8;
-    // The ink of one text in one font, measured once: the label texts come back at every redraw.
-    struct Stamp {
-        std::int32_t width = 0;
-        // Offsets of the inked pixels from the text's top-left corner, row by row.
-        std::vector<QPoint> ink;
-        QRect inkBox;
-    };
-    struct Font {
-        QString name;
-        std::int32_t pixels = 0;
-        QFontMetrics metrics{QFont()};
-        std::int32_t height = 0;  // the metrics' line height, asked for every label
-        QRawFont rawFont;
-        QHash<QString, Stamp> stamps;
-        // The ink of one glyph drawn at a pen position whose whole part is 0, by glyph and
-        // fractional part: every text in the font is made of these.
-        std::map<std::pair<quint32, double>, std::vector<QPoint>> glyphInks;
-    };
     // One of the two images pictures are drawn in turn on, with what is known of its content.
     struct Buffer {
         QImage image;
@@ -112,9 +91,6 @@ class Canvas {
 
     void ResetState();
     void UseFont(const QString& name, std::int32_t pixels);
-    const Stamp& StampOf(const QString& text);
-    Stamp MakeStamp(const QString& text);
-    const std::vector<QPoint>& GlyphInk(quint32 glyph, double fraction);
     // Records that pixels of columns left..right-1, rows top..bottom-1 may have changed.
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     // The same for the tiles of columns firstColumn..lastColumn, rows firstRow..lastRow.
@@ -155,8 +131,9 @@ class Canvas {
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
     QRgb fontColor_ = 0;
-    std::vector<std::shared_ptr<Font>> fonts_;
-    std::shared_ptr<Font> font_;
+    // Every font the canvas has written in, with the texts it wrote in each.
+    std::vector<std::shared_ptr<TextStamps>> fonts_;
+    std::shared_ptr<TextStamps> font_;
 };
 
 // Keeps a copy of the last finished image, the one the graph window shows, and the canvas the

@@ -40,14 +40,14 @@ struct Curve {
 // Hands the finished image to the picture when drawing ends, however it ends.
 class HandOver {
   public:
-    HandOver(PictureHolder& picture, const Canvas& bitmap) : picture_(picture), bitmap_(bitmap) {}
+    HandOver(PictureHolder& picture, const Canvas& canvas) : picture_(picture), canvas_(canvas) {}
     HandOver(const HandOver&) = delete;
     HandOver& operator=(const HandOver&) = delete;
-    ~HandOver() { picture_.Assign(bitmap_); }
+    ~HandOver() { picture_.Assign(canvas_); }
 
   private:
     PictureHolder& picture_;
-    const Canvas& bitmap_;
+    const Canvas& canvas_;
 };
 
 }  // namespace
@@ -74,17 +74,17 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     const std::int32_t w = std::max(width, kMinimumGraphSize);
     const std::int32_t h = std::max(height, kMinimumGraphSize);
     // Laid out in logical pixels, drawn in the image's own (Canvas::Device).
-    Canvas& bitmap = picture.NewPicture(w, h, ratio, kBlack);
-    const HandOver handOver(picture, bitmap);
+    Canvas& canvas = picture.NewPicture(w, h, ratio, kBlack);
+    const HandOver handOver(picture, canvas);
 
-    bitmap.SetBrushColor(kBlack);  // also the background of every label
-    bitmap.FillRect(0, 0, bitmap.Width(), bitmap.Height());
+    canvas.SetBrushColor(kBlack);  // also the background of every label
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
 
     const double totalTime = state.CalculationCount * state.TimeStep;
     const QString title = QStringLiteral("t (s)");
-    bitmap.SetFontColor(kGrey);
-    bitmap.TextOut(TitleColumn(w, bitmap.TextWidth(title), bitmap.Ratio()),
-                   bitmap.Device(TitleRow(h, totalTime)), title);
+    canvas.SetFontColor(kGrey);
+    canvas.TextOut(TitleColumn(w, canvas.TextWidth(title), canvas.Ratio()),
+                   canvas.Device(TitleRow(h, totalTime)), title);
 
     // The count is kept within the history's slots whatever state is handed in.
     const std::int32_t slotCount = std::clamp(state.CalculationCount, 1, SampleHistory::kSlotCount);
@@ -93,7 +93,7 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
     const double lastTime = history.Slot(slotCount).Time;
 
     axisStyle.Color = kGrey;
-    DrawHorizontalAxis(h - kTimeAxisRise, bitmap, axisStyle, kTimeAxisStep,
+    DrawHorizontalAxis(h - kTimeAxisRise, canvas, axisStyle, kTimeAxisStep,
                        firstTime - state.TimeStep, lastTime);
 
     const std::array<Curve, 4> curves{{
@@ -102,10 +102,10 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         {choices.SetPoint, qRgb(0, 128, 0), &Sample::SetPoint, 40, 10, -5, 40},
         {choices.Perturbation, qRgb(255, 0, 255), &Sample::Perturbation, 55, 20, 0, 100},
     }};
-    const std::int32_t left = bitmap.Device(kCurveLeft);
-    const std::int32_t right = bitmap.Device(w - kCurveRightInset);
-    const std::int32_t top = bitmap.Device(kCurveTop);
-    const std::int32_t bottom = bitmap.Device(h - kCurveBottomInset);
+    const std::int32_t left = canvas.Device(kCurveLeft);
+    const std::int32_t right = canvas.Device(w - kCurveRightInset);
+    const std::int32_t top = canvas.Device(kCurveTop);
+    const std::int32_t bottom = canvas.Device(h - kCurveBottomInset);
     // With no time between the first and the last slot there is no scale to place points on.
     const bool timeScale = lastTime != firstTime;
     const std::int32_t points =
@@ -127,9 +127,9 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         if (!curve.chosen) {
             continue;
         }
-        bitmap.SetPenColor(curve.color);
+        canvas.SetPenColor(curve.color);
         axisStyle.Color = curve.color;
-        DrawVerticalAxis(curve.axisColumn, bitmap, axisStyle, curve.axisStep, curve.bottom,
+        DrawVerticalAxis(curve.axisColumn, canvas, axisStyle, curve.axisStep, curve.bottom,
                          curve.top);
         if (points == 0) {
             continue;
@@ -150,7 +150,7 @@ void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,
         for (std::size_t i = 0; i < pointCount; ++i) {
             line[i + 1] = QPoint(columns[i], rows[i]);
         }
-        bitmap.Polyline(std::span(line.data(), pointCount + 1));
+        canvas.Polyline(std::span(line.data(), pointCount + 1));
     }
 }
 

@@ -18,7 +18,6 @@ __attribute__((target("avx"))) void ZeroUpperHalves() {
 
 void ClearProcessorState() {
 #if defined(__x86_64__) || defined(__i386__)
-    _mm_empty();
     if (__builtin_cpu_supports("avx")) {
         ZeroUpperHalves();
     }

@@ -259,7 +259,7 @@ TEST(Canvas, TextSitsOnABoxOfTheBrushColorAtItsTopLeftCorner) {
     canvas.SetFont(QStringLiteral("ARIAL"), 8, kRed);
     const QString text = QStringLiteral(" 7E2");
     const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const int height = canvas.TextHeight();
     canvas.TextOut(10, 5, text);
 
     const QImage& image = canvas.Image();
@@ -308,7 +308,7 @@ TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
             const QFontMetrics metrics(font);
             EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(text))
                 << text.toStdString();
-            EXPECT_EQ(canvas.TextHeight(text), metrics.height());
+            EXPECT_EQ(canvas.TextHeight(), metrics.height());
             QImage expected(120, 20, QImage::Format_RGB32);
             expected.fill(kBlack);
             QPainter painter(&expected);
@@ -365,7 +365,7 @@ TEST(Canvas, FontsAreGivenInPointsAt96DotsPerInch) {
     canvas.SetFont(QStringLiteral("ARIAL"), 12, kRed);
     QFont reference(QStringLiteral("Liberation Sans"));
     reference.setPixelSize(16);
-    EXPECT_EQ(canvas.TextHeight(QStringLiteral("1")), QFontMetrics(reference).height());
+    EXPECT_EQ(canvas.TextHeight(), QFontMetrics(reference).height());
     EXPECT_EQ(canvas.TextWidth(QStringLiteral("WWW")),
               QFontMetrics(reference).horizontalAdvance(QStringLiteral("WWW")));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -101,7 +103,7 @@ QImage TextAlone(int x, int y, const QString& text, const QString& font, int poi
     }
     canvas.SetFontColor(color);
     canvas.TextOut(x, y, text);
-    box = QRect(x, y, canvas.TextWidth(text), canvas.TextHeight(text)) & QRect(QPoint(), size);
+    box = QRect(x, y, canvas.TextWidth(text), canvas.TextHeight()) & QRect(QPoint(), size);
     return canvas.Image();
 }
 
@@ -449,14 +451,14 @@ TEST(CurvePlot, TextAtTwiceTheDensityIsDrawnAtItsPixelsNotDoubled) {
     Canvas measure(1, 1, 2);
     const QString title = QStringLiteral("t (s)");
     const QRect titleBox(TitleColumn(kWidth, measure.TextWidth(title), 2), 2 * 165,
-                         measure.TextWidth(title), measure.TextHeight(title));
+                         measure.TextWidth(title), measure.TextHeight());
     EXPECT_GT(MixedBlocks(twice.Image(), titleBox), 0);
     EXPECT_GT(MixedBlocks(twice.Image(), QRect(50, 130, 80, 60)), 0);
     // The same text at ratio 1, doubled, would have none: the check can tell the two apart.
     const QImage doubled = single.Image().scaled(kWidth * 2, kHeight * 2);
     EXPECT_EQ(MixedBlocks(doubled, titleBox), 0);
     // Twice the pixels carry the text at twice the size: the title's box is twice as tall.
-    EXPECT_GE(measure.TextHeight(title), 2 * Canvas(1, 1).TextHeight(title) - 2);
+    EXPECT_GE(measure.TextHeight(), 2 * Canvas(1, 1).TextHeight() - 2);
 }
 
 }  // namespace

@@ -67,25 +67,5 @@ TEST_F(LampRendering, ColorsCanBeChanged) {
     EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_on"))), qRgb(0, 0, 255));
 }
 
-// The lamp keeps its looks as pictures: one already shown still follows new colors and sizes.
-TEST_F(LampRendering, ALookShownBeforeFollowsNewColorsAndSizes) {
-    lamp_.setActive(true);
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_on"))), qRgb(255, 0, 0));
-    lamp_.setActive(false);
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_off"))), qRgb(128, 0, 0));
-    lamp_.setOnColors({QColor(0, 0, 255), QColor(0, 0, 0)});
-    lamp_.setActive(true);
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_on"))), qRgb(0, 0, 255));
-    lamp_.setOffColors({QColor(0, 0, 128), QColor(0, 0, 0)});
-    lamp_.setActive(false);
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_off"))), qRgb(0, 0, 128));
-
-    Lamp fresh;
-    fresh.setOffColors({QColor(0, 0, 128), QColor(0, 0, 0)});
-    const QSize larger(66, 40);
-    EXPECT_EQ(testing::SaveSnapshot(lamp_, larger, QStringLiteral("lamp_large")),
-              testing::SaveSnapshot(fresh, larger, QStringLiteral("lamp_large_fresh")));
-}
-
 }  // namespace
 }  // namespace caloriva

@@ -14,11 +14,11 @@
 #include "ui/instruments/needle_meter.h"
 #include "ui/instruments/picture_switcher.h"
 #include "ui/instruments/power_button.h"
+#include "ui/instruments/read_out.h"
 #include "ui/instruments/seven_segment_display.h"
 #include "ui/instruments/shaded_panel.h"
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/instruments/track_bar.h"
-#include "ui/read_out_label.h"
 #include "ui/window_look.h"
 
 namespace caloriva {
@@ -127,13 +127,13 @@ void MainWindow::BuildControls() {
     display->setFaceColor(QColor(133, 152, 124));
     display->setShadowColors(QColor(102, 119, 94), QColor(133, 152, 124));
     AutoLabel(display, "Label3", 16, 16, tr("Temps (s) :"));
-    timeLabel_ = AutoLabel<ReadOutLabel>(display, "Label5", 24, 32, QString());
+    timeLabel_ = AutoLabel<ReadOut>(display, "Label5", 24, 32, QString());
     timeLabel_->setAccessibleName(tr("Temps écoulé"));
     SetAccessibleUnit(*timeLabel_, tr("s", "unit of time"));
     timeLabel_->setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     SetTextColor(*timeLabel_, QColor(0, 128, 0));
     AutoLabel(display, "Label4", 16, 56, tr("Température (°C):"));
-    temperatureLabel_ = AutoLabel<ReadOutLabel>(display, "Label6", 24, 72, QString());
+    temperatureLabel_ = AutoLabel<ReadOut>(display, "Label6", 24, 72, QString());
     temperatureLabel_->setAccessibleName(tr("Température exacte"));
     SetAccessibleUnit(*temperatureLabel_, tr("°C"));
     temperatureLabel_->setFont(PixelFont(QStringLiteral("Times New Roman"), 24));
@@ -191,7 +191,7 @@ void MainWindow::ShowInteriorTemperature() {
     ShowValue(*temperatureLabel_, state_.InteriorTemperature);
 }
 
-void MainWindow::ShowValue(ReadOutLabel& label, double value) {
+void MainWindow::ShowValue(ReadOut& label, double value) {
     const QString text = DisplayText(value);
     if (text == label.text()) {
         return;

@@ -19,7 +19,7 @@ class Lamp;
 class NeedleMeter;
 class PictureSwitcher;
 class PowerButton;
-class ReadOutLabel;
+class ReadOut;
 class SevenSegmentDisplay;
 class ThermometerGauge;
 class TrackBar;
@@ -71,7 +71,7 @@ class MainWindow : public QWidget {
   private:
     void BuildControls();
     // A value label's text, its size and what a screen reader says of it.
-    void ShowValue(ReadOutLabel& label, double value);
+    void ShowValue(ReadOut& label, double value);
     void ShowElapsedTime();
     void ShowGaugeReading();
     void ShowPowerPercentage();
@@ -86,8 +86,8 @@ class MainWindow : public QWidget {
     NeedleMeter* meter_ = nullptr;
     PictureSwitcher* windowPicture_ = nullptr;
     PowerButton* powerButton_ = nullptr;
-    ReadOutLabel* timeLabel_ = nullptr;
-    ReadOutLabel* temperatureLabel_ = nullptr;
+    ReadOut* timeLabel_ = nullptr;
+    ReadOut* temperatureLabel_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     TrackBar* trackBar_ = nullptr;
 };

@@ -39,7 +39,6 @@ void Lamp::setOnColors(const Colors& colors) {
         return;
     }
     on_ = colors;
-    looks_[1] = QPixmap();
     update();
 }
 
@@ -48,7 +47,6 @@ void Lamp::setOffColors(const Colors& colors) {
         return;
     }
     off_ = colors;
-    looks_[0] = QPixmap();
     update();
 }
 
@@ -61,23 +59,7 @@ QSize Lamp::minimumSizeHint() const {
 }
 
 void Lamp::paintEvent(QPaintEvent* /*event*/) {
-    // Copying the picture gives exactly the pixels of painting it.
-    const QPixmap& look = Look();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, look);
-}
-
-const QPixmap& Lamp::Look() {
-    QPixmap& look = looks_[active_ ? 1 : 0];
-    if (!FitsWidget(look, *this)) {
-        look = WidgetPicture(*this, kBezel);
-        QPainter painter(&look);
-        paintLook(painter);
-    }
-    return look;
-}
-
-void Lamp::paintLook(QPainter& painter) const {
     FitDesignToWidget(painter, kDesignSize, size(), kBezel);
     const QRectF bezel(QPointF(0.0, 0.0), kDesignSize);
     DrawBevel(painter, bezel, kBevelWidth, BevelLight(), BevelDark());

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QSize>
 #include <QWidget>
-#include <array>
 
 namespace caloriva {
 
@@ -41,16 +39,9 @@ class Lamp : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The lamp as it looks now, drawn once per state and size in the device's own pixels: a
-    // thermostat switches it many times a minute.
-    const QPixmap& Look();
-    void paintLook(QPainter& painter) const;
-
     bool active_ = false;
     Colors on_{QColor(255, 0, 0), QColor(0, 0, 0)};
     Colors off_{QColor(128, 0, 0), QColor(0, 0, 0)};
-    // Dark, then lit; empty until drawn.
-    std::array<QPixmap, 2> looks_;
 };
 
 }  // namespace caloriva

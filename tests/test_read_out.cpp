@@ -1,6 +1,6 @@
-// Read-out label: the size it measures for itself is the size a label lays its text out to, for
-// the numbers the main window shows, in both read-out fonts, and it still follows its text.
-#include "ui/read_out_label.h"
+// Read-out: the size it measures for itself is the size a label lays its text out to, and its
+// pixels are the label's, for the numbers the main window shows, in both read-out fonts.
+#include "ui/instruments/read_out.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,13 @@ QImage Rendered(QWidget& widget, double ratio) {
     return image;
 }
 
-class ReadOutLabelTest : public ::testing::TestWithParam<QFont> {
+class ReadOutTest : public ::testing::TestWithParam<QFont> {
   protected:
     static void SetUpTestSuite() { InstallFontSubstitutions(); }
 };
 
-TEST_P(ReadOutLabelTest, TakesTheSizeALabelLaysItsTextOutTo) {
-    ReadOutLabel readOut;
+TEST_P(ReadOutTest, TakesTheSizeALabelLaysItsTextOutTo) {
+    ReadOut readOut;
     readOut.setFont(GetParam());
     for (const QString& text : ReadOutTexts()) {
         readOut.setText(text);
@@ -66,11 +66,11 @@ TEST_P(ReadOutLabelTest, TakesTheSizeALabelLaysItsTextOutTo) {
 }
 
 // On the main window's panel, in its colors.
-TEST_P(ReadOutLabelTest, DrawsItsTextAsALabelDoes) {
+TEST_P(ReadOutTest, DrawsItsTextAsALabelDoes) {
     QPalette colors;
     colors.setColor(QPalette::Window, QColor(133, 152, 124));
     colors.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    ReadOutLabel readOut;
+    ReadOut readOut;
     QLabel label;
     for (QLabel* each : {static_cast<QLabel*>(&readOut), &label}) {
         each->setTextFormat(Qt::PlainText);
@@ -91,8 +91,8 @@ TEST_P(ReadOutLabelTest, DrawsItsTextAsALabelDoes) {
     }
 }
 
-TEST_P(ReadOutLabelTest, LeavesOtherTextsAndFramesToTheLabel) {
-    ReadOutLabel readOut;
+TEST_P(ReadOutTest, LeavesOtherTextsAndFramesToTheLabel) {
+    ReadOut readOut;
     readOut.setFont(GetParam());
     for (const QString& text : {QString(), QStringLiteral("12\n3.5"), QStringLiteral("1\t2")}) {
         readOut.setText(text);
@@ -105,11 +105,11 @@ TEST_P(ReadOutLabelTest, LeavesOtherTextsAndFramesToTheLabel) {
     EXPECT_EQ(readOut.size(), LabelSize(GetParam(), QStringLiteral("21.5"), true));
 }
 
-// What is kept of one font (its glyphs, its kerned pairs) is not used for the next.
-TEST(ReadOutLabelFontTest, FollowsANewFont) {
+// The line laid out in one font is not used for the next.
+TEST(ReadOutFontTest, FollowsANewFont) {
     InstallFontSubstitutions();
     const QString text = QStringLiteral("11.7");
-    ReadOutLabel readOut;
+    ReadOut readOut;
     readOut.setFont(PixelFont(QStringLiteral("Arial"), 19, true));
     readOut.setText(text);
     readOut.adjustSize();
@@ -123,7 +123,7 @@ TEST(ReadOutLabelFontTest, FollowsANewFont) {
     EXPECT_EQ(Rendered(readOut, 1), Rendered(label, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadOutFonts, ReadOutLabelTest,
+INSTANTIATE_TEST_SUITE_P(ReadOutFonts, ReadOutTest,
                          ::testing::Values(PixelFont(QStringLiteral("Arial"), 19, true),
                                            PixelFont(QStringLiteral("Times New Roman"), 24)),
                          [](const ::testing::TestParamInfo<QFont>& font) {

@@ -302,7 +302,8 @@ TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
             canvas.SetFont(QString::fromLatin1(family), 8, kRed);
             canvas.TextOut(3, 2, text);
 
-            QFont font{QString::fromLatin1(family)};
+            // The layout's font, drawn as every platform draws it.
+            QFont font = LayoutFont(QString::fromLatin1(family));
             font.setPixelSize(11);
             font.setStyleStrategy(QFont::NoAntialias);
             const QFontMetrics metrics(font);
@@ -325,7 +326,7 @@ TEST(Canvas, TextsMatchTheToolkitsOwnTextDrawing) {
 // left out, and nothing else moves.
 TEST(Canvas, TextsAtTheEdgesAreCutAsTheToolkitCutsThem) {
     const QString text = QStringLiteral("WAVE 7E2");
-    QFont font{QStringLiteral("ARIAL")};
+    QFont font = LayoutFont(QStringLiteral("ARIAL"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);

@@ -29,6 +29,7 @@ test: format-check test-plain test-sanitized
 # The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
 # (scripts/install-deps --windows, then scripts/build-windows-qt): build-windows/ then holds
 # Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
+WINE_PREFIX = $(CURDIR)/build-windows/wineprefix
 WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
 windows:
@@ -39,11 +40,16 @@ windows:
 # silent install and uninstall in another.
 test-windows: windows
 	cmake --build build-windows -j $(JOBS)
-	rm -rf build-windows/wineprefix
-	cd build-windows && WINEPREFIX=$(CURDIR)/build-windows/wineprefix \
-	    WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all wineboot -i
-	cd build-windows && $(TEST_ENV) WINEPREFIX=$(CURDIR)/build-windows/wineprefix \
-	    ctest --output-on-failure -j $(JOBS)
+	rm -rf $(WINE_PREFIX)
+	WINEPREFIX=$(WINE_PREFIX) WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all wineboot -i
+	@# One Wine server and its services for the whole suite, once the set-up's own have gone: tests
+	@# started together would race to start their own, and services a test started would hold its
+	@# output open after it ends.
+	WINEPREFIX=$(WINE_PREFIX) wineserver -w
+	WINEPREFIX=$(WINE_PREFIX) wineserver -p
+	WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all wineboot >/dev/null 2>&1
+	cd build-windows && $(TEST_ENV) WINEPREFIX=$(WINE_PREFIX) ctest --output-on-failure -j $(JOBS); \
+	    status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k; exit $$status
 	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe \
 	    $$(sed -n '1s/^caloriva (\([^)]*\)).*/\1/p' packaging/changelog)
 

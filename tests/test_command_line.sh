@@ -8,12 +8,13 @@
 set -euo pipefail
 program=("$@")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# Windows ends its lines with CR LF.
+# Windows ends its lines with CR LF. Outputs are read whole before they are searched: a search
+# that stops at its first match would cut the program off mid-write.
 run() { "${program[@]}" "$@" | tr -d '\r'; }
 
-run --help | grep -q -- "--version" || fail "--help does not list the options"
+grep -q -- "--version" <<<"$(run --help)" || fail "--help does not list the options"
 [ "$(run --version)" = "caloriva $(run -v | cut -d' ' -f2)" ] || fail "--version and -v differ"
-run --version | grep -qx "caloriva [0-9][0-9.]*" || fail "--version gives: $(run --version)"
+grep -qx "caloriva [0-9][0-9.]*" <<<"$(run --version)" || fail "--version gives: $(run --version)"
 
 status=0
 errors=$("${program[@]}" --lang xx 2>&1 >/dev/null) || status=$?
@@ -22,9 +23,9 @@ grep -q "xx" <<<"$errors" || fail "an unknown language is not named: $errors"
 french="Simulateur de la temp"
 english="Simulator of a heated room"
 if [ -n "${CALORIVA_WINDOWS:-}" ]; then
-    LC_ALL=fr_FR.UTF-8 run --help | grep -q "$french" || fail "not French in a French Windows"
-    LC_ALL=en_US.UTF-8 run --help | grep -q "$english" || fail "not English in an English Windows"
-    LC_ALL=en_US.UTF-8 run --help --lang fr | grep -q "$french" || fail "--lang fr not French"
+    grep -q "$french" <<<"$(LC_ALL=fr_FR.UTF-8 run --help)" || fail "not French in a French Windows"
+    grep -q "$english" <<<"$(LC_ALL=en_US.UTF-8 run --help)" || fail "not English in an English Windows"
+    grep -q "$french" <<<"$(LC_ALL=en_US.UTF-8 run --help --lang fr)" || fail "--lang fr not French"
     echo "command line ok"
     exit 0
 fi

@@ -9,17 +9,17 @@ std::int32_t RoundHalfEven(long double value) {
     if (std::isnan(value)) {
         return 0;
     }
-    constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
     // Clamp first, so that lrint only ever sees values it can convert. lrint rounds in the
     // current mode, to nearest with ties to even, which nothing in the program changes; unlike
     // nearbyint it does not save and restore the floating-point environment on every call,
     // which made it the bulk of a graph redraw.
-    if (value <= static_cast<long double>(lowest)) {
-        return lowest;
+    if (value <= static_cast<long double>(kLowest)) {
+        return kLowest;
     }
-    if (value >= static_cast<long double>(highest)) {
-        return highest;
+    if (value >= static_cast<long double>(kHighest)) {
+        return kHighest;
     }
     return static_cast<std::int32_t>(std::lrint(value));
 }

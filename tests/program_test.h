@@ -18,11 +18,11 @@ class ProgramTest : public ::testing::Test {
         program_.Main().show();
     }
 
-    SimulationState& state() { return program_.State(); }
-    SimulationRun& run() { return program_.Run(); }
-    MainWindow& main() { return program_.Main(); }
-    OptionsWindow& options() { return program_.Options(); }
-    GraphWindow& graph() { return program_.Graph(); }
+    SimulationState& State() { return program_.State(); }
+    SimulationRun& Run() { return program_.Run(); }
+    MainWindow& Main() { return program_.Main(); }
+    OptionsWindow& Options() { return program_.Options(); }
+    GraphWindow& Graph() { return program_.Graph(); }
 
     Program program_;
 };

@@ -84,8 +84,8 @@ class AccessibilityTest : public testing::ProgramTest {
         ChooseMode(program_, kProportional);
         ChooseContinuous(program_);
         ToggleGraphs(program_);
-        ASSERT_TRUE(Control(main(), testing::kStopButton).isVisible());
-        ASSERT_TRUE(graph().isVisible());
+        ASSERT_TRUE(Control(Main(), testing::kStopButton).isVisible());
+        ASSERT_TRUE(Graph().isVisible());
     }
 };
 
@@ -278,10 +278,10 @@ class LevelAccessibilityTest : public AccessibilityTest,
 // After a step with the heater on, so that neither reading is still at its minimum.
 TEST_P(LevelAccessibilityTest, ReportsItsRangeAndReadingWithTheSpokenText) {
     const LevelCase& c = GetParam();
-    Click(Control(main(), testing::kHeaterSwitch));
-    Click(Control(main(), testing::kSimulateButton));
+    Click(Control(Main(), testing::kHeaterSwitch));
+    Click(Control(Main(), testing::kSimulateButton));
     ASSERT_TRUE(Tick(program_));
-    QAccessibleInterface& accessible = Accessible(Control(main(), c.control));
+    QAccessibleInterface& accessible = Accessible(Control(Main(), c.control));
     QAccessibleValueInterface* level = accessible.valueInterface();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->minimumValue().toDouble(), c.minimum);
@@ -316,7 +316,7 @@ class WindowOpeningTest : public AccessibilityTest,
 // Round every opening and back to closed: each press is one click, through the same signal, so
 // the room and the picture follow alike.
 TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
-    auto& picture = Control<PictureSwitcher>(main(), testing::kWindowPicture);
+    auto& picture = Control<PictureSwitcher>(Main(), testing::kWindowPicture);
     const QSignalSpy clicks(&picture, &PictureSwitcher::clicked);
     const std::vector<const char*> spoken{"ouverte \u00e0 10 %", "ouverte \u00e0 35 %",
                                           "ouverte \u00e0 45 %", "ouverte \u00e0 90 %",
@@ -325,9 +325,9 @@ TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
         GetParam().open(picture);
         const std::size_t position = step % kWindowOpenings.size();
         EXPECT_EQ(clicks.count(), static_cast<qsizetype>(step));
-        EXPECT_EQ(state().WindowPosition, static_cast<std::int32_t>(position)) << "step " << step;
-        EXPECT_EQ(state().WindowOpening, kWindowOpenings.at(position)) << "step " << step;
-        EXPECT_EQ(picture.index(), state().WindowPosition) << "step " << step;
+        EXPECT_EQ(State().WindowPosition, static_cast<std::int32_t>(position)) << "step " << step;
+        EXPECT_EQ(State().WindowOpening, kWindowOpenings.at(position)) << "step " << step;
+        EXPECT_EQ(picture.index(), State().WindowPosition) << "step " << step;
         EXPECT_EQ(Description(picture), QString::fromUtf8(spoken.at(step - 1))) << "step " << step;
     }
 }
@@ -354,10 +354,10 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
     ToggleGraphs(program_);
     SwitchHeater(program_);
     Simulate(program_);
-    auto& time = Control<QLabel>(main(), testing::kTimeLabel);
-    auto& temperature = Control<QLabel>(main(), testing::kTemperatureLabel);
-    auto& gauge = Control<ThermometerGauge>(main(), testing::kGauge);
-    auto& meter = Control<NeedleMeter>(main(), testing::kPowerMeter);
+    auto& time = Control<QLabel>(Main(), testing::kTimeLabel);
+    auto& temperature = Control<QLabel>(Main(), testing::kTemperatureLabel);
+    auto& gauge = Control<ThermometerGauge>(Main(), testing::kGauge);
+    auto& meter = Control<NeedleMeter>(Main(), testing::kPowerMeter);
     QString previousTemperature = Description(temperature);
     for (int step = 1; step <= 3; ++step) {
         ASSERT_TRUE(Tick(program_));
@@ -370,12 +370,12 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
         EXPECT_EQ(Description(gauge), QString::number(gauge.value()) + QStringLiteral(" \u00b0C"));
         EXPECT_EQ(Description(meter), QString::number(meter.position()) + QStringLiteral(" %"));
         EXPECT_NE(meter.position(), 0);
-        EXPECT_EQ(Description(Control(main(), testing::kHeatingLamp)),
+        EXPECT_EQ(Description(Control(Main(), testing::kHeatingLamp)),
                   QStringLiteral("allum\u00e9"));
         // The graph describes its latest point, as the engine recorded it.
-        const Sample& latest = state().SampleHistory.Slot(state().SampleCount);
+        const Sample& latest = State().SampleHistory.Slot(State().SampleCount);
         EXPECT_EQ(
-            Description(Control(graph(), testing::kGraphImage)),
+            Description(Control(Graph(), testing::kGraphImage)),
             QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance %3 W, "
                            "consigne %4 \u00b0C")
                 .arg(seconds, DisplayText(latest.Temperature).trimmed(),

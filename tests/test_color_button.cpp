@@ -44,7 +44,7 @@ class ColorButtonTest : public ::testing::Test {
     }
 
     // A point of the face away from the caption and the border.
-    QColor paintedFace() { return button.grab().toImage().pixelColor(4, button.height() - 5); }
+    QColor PaintedFace() { return button.grab().toImage().pixelColor(4, button.height() - 5); }
 
     ColorButton button{QStringLiteral("Fermer")};
     QSignalSpy clicks{&button, &QAbstractButton::clicked};
@@ -65,7 +65,7 @@ class ColorButtonFaceTest : public ColorButtonTest,
 
 TEST_P(ColorButtonFaceTest, PaintsTheFaceOfItsState) {
     GetParam().act(button);
-    EXPECT_EQ(paintedFace(), GetParam().expectedFace);
+    EXPECT_EQ(PaintedFace(), GetParam().expectedFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(

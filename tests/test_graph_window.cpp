@@ -36,15 +36,15 @@ bool HasColor(const QImage& image, QRgb color) {
 
 class GraphWindowTest : public caloriva::testing::ProgramTest {
   protected:
-    QCheckBox& GraphsBox() { return Control<QCheckBox>(options(), testing::kGraphsBox); }
-    const QImage& Picture() { return Control<GraphImage>(graph(), testing::kGraphImage).image(); }
+    QCheckBox& GraphsBox() { return Control<QCheckBox>(Options(), testing::kGraphsBox); }
+    const QImage& Picture() { return Control<GraphImage>(Graph(), testing::kGraphImage).image(); }
 
     // "GRAPHIQUES" ticked from the options window, opened as the user opens it.
     void ShowGraphs() {
         testing::OpenOptions(program_);
         testing::ToggleGraphs(program_);
         ASSERT_TRUE(GraphsBox().isChecked());
-        ASSERT_TRUE(graph().isVisible());
+        ASSERT_TRUE(Graph().isVisible());
     }
 
     void ClickSimulate() { testing::Simulate(program_); }
@@ -63,7 +63,7 @@ TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
     for (int step = 2; step <= 5; ++step) {
         const QImage before = Picture();
         ASSERT_NO_FATAL_FAILURE(Step());
-        ASSERT_EQ(state().SampleCount, step);
+        ASSERT_EQ(State().SampleCount, step);
         EXPECT_EQ(Picture().size(), QSize(434, 186)) << "step " << step;
         EXPECT_NE(Picture(), before) << "step " << step;
     }
@@ -82,7 +82,7 @@ TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
     for (int step = 0; step < 3; ++step) {
         ASSERT_NO_FATAL_FAILURE(Step());
     }
-    EXPECT_EQ(state().SampleCount, 5);
+    EXPECT_EQ(State().SampleCount, 5);
     EXPECT_EQ(Picture(), last);
 }
 
@@ -92,8 +92,8 @@ TEST_F(GraphWindowTest, PictureCarriesTheWindowsDensityAtItsLogicalSize) {
     ClickSimulate();
     Step();
     Step();
-    const auto& image = Control<GraphImage>(graph(), testing::kGraphImage);
-    EXPECT_EQ(Picture().devicePixelRatio(), graph().devicePixelRatioF());
+    const auto& image = Control<GraphImage>(Graph(), testing::kGraphImage);
+    EXPECT_EQ(Picture().devicePixelRatio(), Graph().devicePixelRatioF());
     EXPECT_EQ(image.size(), QSize(434, 186));
     EXPECT_EQ(Picture().deviceIndependentSize().toSize(), QSize(434, 186));
 }
@@ -118,7 +118,7 @@ TEST_P(GraphResize, RedrawsAtTheNewSizeNeverBelowTheMinimum) {
     ASSERT_NO_FATAL_FAILURE(Step());
     ASSERT_NO_FATAL_FAILURE(Step());
 
-    graph().resize(c.size);
+    Graph().resize(c.size);
     EXPECT_EQ(Picture().size(), c.graph);
 
     ASSERT_NO_FATAL_FAILURE(Step());
@@ -154,7 +154,7 @@ TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     const QImage before = Picture();
     ASSERT_EQ(HasColor(before, c.color), c.tickedAtStart);
 
-    QCheckBox& box = Control<QCheckBox>(graph(), c.box);
+    QCheckBox& box = Control<QCheckBox>(Graph(), c.box);
     Click(box);
     ASSERT_NE(box.isChecked(), c.tickedAtStart);
     EXPECT_EQ(Picture(), before);
@@ -183,7 +183,7 @@ TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
 
     CopyPoints();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied, QString::fromUtf8(PointTable(state())));
+    EXPECT_EQ(copied, QString::fromUtf8(PointTable(State())));
     EXPECT_TRUE(copied.startsWith(
         QStringLiteral("\r\nEvolution de la temp\u00e9rature dans une piece\r\n")));
     EXPECT_TRUE(copied.contains(QStringLiteral("\r\ns\t\u00b0C\tW\t\u00b0C\t%\r\n")));
@@ -208,8 +208,8 @@ TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->hasText());
     EXPECT_TRUE(copied->hasHtml());
-    EXPECT_EQ(copied->text(), QString::fromUtf8(PointTable(state())));
-    EXPECT_EQ(copied->html(), QString::fromUtf8(PointTableHtml(state())));
+    EXPECT_EQ(copied->text(), QString::fromUtf8(PointTable(State())));
+    EXPECT_EQ(copied->html(), QString::fromUtf8(PointTableHtml(State())));
     EXPECT_TRUE(
         copied->html().contains(QStringLiteral("<td>Evolution de la temp\u00e9rature dans "
                                                "une piece</td>")));
@@ -218,19 +218,19 @@ TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
 TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     testing::EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
-    ASSERT_EQ(state().CalculationCount, 3);
+    ASSERT_EQ(State().CalculationCount, 3);
     testing::SwitchHeater(program_);
-    ASSERT_EQ(state().HeaterEnabled, 1);
+    ASSERT_EQ(State().HeaterEnabled, 1);
     // The pace switch to "M", the manual pace where each "Simuler" makes one step.
-    QWidget& pace = Control(options(), testing::kPaceSwitch);
+    QWidget& pace = Control(Options(), testing::kPaceSwitch);
     QTest::keyClick(&pace, Qt::Key_Left);
     QTest::keyClick(&pace, Qt::Key_Left);
     ASSERT_EQ(program_.Run().Pace(), 0);
     ClickSimulate();
     ClickSimulate();
-    ASSERT_EQ(state().SampleCount, 2);
+    ASSERT_EQ(State().SampleCount, 2);
     // A curve left out of the graph stays in the table.
-    Click(Control(graph(), testing::kTemperatureCurveBox));
+    Click(Control(Graph(), testing::kTemperatureCurveBox));
     QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
 
     CopyPoints();
@@ -249,13 +249,13 @@ TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
 
 TEST_F(GraphWindowTest, HasNoCloseBoxAndStaysOpenWhenTheWindowSystemAsksToClose) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    EXPECT_FALSE(graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(Graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // Delivered to the native window as the window system delivers its close request.
     QCloseEvent close;
-    QCoreApplication::sendEvent(graph().windowHandle(), &close);
+    QCoreApplication::sendEvent(Graph().windowHandle(), &close);
     EXPECT_FALSE(close.isAccepted());
-    EXPECT_TRUE(graph().isVisible());
+    EXPECT_TRUE(Graph().isVisible());
     EXPECT_TRUE(GraphsBox().isChecked());
 }
 

@@ -62,10 +62,10 @@ TEST_P(HoverButtonHoverTest, CaptionFontFollowsThePointer) {
     for (const Pointer event : GetParam().events) {
         event == Pointer::Enter ? testing::SendEnter(button) : testing::SendLeave(button);
     }
-    EXPECT_EQ(button.isHovered(), GetParam().expectedHovered);
+    EXPECT_EQ(button.IsHovered(), GetParam().expectedHovered);
     const CaptionFont& expected = GetParam().expectedHovered ? kHovered : kMaroon;
-    EXPECT_EQ(button.captionFont().font, expected.font);
-    EXPECT_EQ(button.captionFont().color, expected.color);
+    EXPECT_EQ(button.CurrentCaptionFont().font, expected.font);
+    EXPECT_EQ(button.CurrentCaptionFont().color, expected.color);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -121,13 +121,13 @@ class KeyboardTest : public testing::ProgramTest {
     // system has made it the active one.
     void ShowEveryControl() {
         testing::OpenOptions(program_);
-        ASSERT_TRUE(Activate(options()));
+        ASSERT_TRUE(Activate(Options()));
         testing::ChooseMode(program_, kProportional);
         testing::ChooseContinuous(program_);
         testing::ToggleGraphs(program_);
-        ASSERT_TRUE(Control(main(), testing::kStopButton).isVisible());
-        ASSERT_TRUE(Control(options(), testing::kGainSlider).isVisible());
-        ASSERT_TRUE(graph().isVisible());
+        ASSERT_TRUE(Control(Main(), testing::kStopButton).isVisible());
+        ASSERT_TRUE(Control(Options(), testing::kGainSlider).isVisible());
+        ASSERT_TRUE(Graph().isVisible());
     }
 };
 
@@ -480,74 +480,74 @@ INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), tes
 // ---- A whole experiment
 
 TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
-    ASSERT_TRUE(Activate(main()));
-    ASSERT_TRUE(TabTo(main(), testing::kOptionsButton));
-    ASSERT_TRUE(Press(main(), Qt::Key_Return));
-    ASSERT_TRUE(options().isVisible());
+    ASSERT_TRUE(Activate(Main()));
+    ASSERT_TRUE(TabTo(Main(), testing::kOptionsButton));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Return));
+    ASSERT_TRUE(Options().isVisible());
 
     // The thermostat with a wider hysteresis, and the graphs.
-    ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), testing::kOpenLoopChoice));
-    ASSERT_TRUE(Press(options(), Qt::Key_Down));
-    EXPECT_TRUE(Control<QRadioButton>(options(), testing::kBimetalChoice).isChecked());
-    ASSERT_EQ(state().ControlMode, kBimetal);
-    ASSERT_TRUE(TabTo(options(), testing::kModeValue));
+    ASSERT_TRUE(Activate(Options()));
+    ASSERT_TRUE(TabTo(Options(), testing::kOpenLoopChoice));
+    ASSERT_TRUE(Press(Options(), Qt::Key_Down));
+    EXPECT_TRUE(Control<QRadioButton>(Options(), testing::kBimetalChoice).isChecked());
+    ASSERT_EQ(State().ControlMode, kBimetal);
+    ASSERT_TRUE(TabTo(Options(), testing::kModeValue));
     {
         ModalAnswerer answers({QStringLiteral("0.5")});
-        ASSERT_TRUE(Press(options(), Qt::Key_Enter));
+        ASSERT_TRUE(Press(Options(), Qt::Key_Enter));
         ASSERT_EQ(answers.inputBoxes().size(), 1U);
     }
-    EXPECT_EQ(state().Hysteresis, 0.5);
+    EXPECT_EQ(State().Hysteresis, 0.5);
     // The window system gives the activation back to the window the box came from.
-    ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), testing::kGraphsBox));
-    ASSERT_TRUE(Press(options(), Qt::Key_Space));
-    ASSERT_TRUE(graph().isVisible());
+    ASSERT_TRUE(Activate(Options()));
+    ASSERT_TRUE(TabTo(Options(), testing::kGraphsBox));
+    ASSERT_TRUE(Press(Options(), Qt::Key_Space));
+    ASSERT_TRUE(Graph().isVisible());
 
     // Heater on, set-point up, a run at the 100 ms pace.
-    ASSERT_TRUE(Activate(main()));
-    ASSERT_TRUE(TabTo(main(), testing::kHeaterSwitch));
-    ASSERT_TRUE(Press(main(), Qt::Key_Space));
-    EXPECT_EQ(state().HeaterEnabled, 1.0);
-    ASSERT_TRUE(TabTo(main(), testing::kSetPointBar));
-    ASSERT_TRUE(Press(main(), Qt::Key_Up));
-    ASSERT_TRUE(Press(main(), Qt::Key_Up));
-    EXPECT_EQ(state().SetPoint, 22.0);
-    EXPECT_EQ(Control<SevenSegmentDisplay>(main(), testing::kSetPointFigure).value(), 22);
-    ASSERT_TRUE(TabTo(main(), testing::kSimulateButton));
-    ASSERT_TRUE(Press(main(), Qt::Key_Return));
+    ASSERT_TRUE(Activate(Main()));
+    ASSERT_TRUE(TabTo(Main(), testing::kHeaterSwitch));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Space));
+    EXPECT_EQ(State().HeaterEnabled, 1.0);
+    ASSERT_TRUE(TabTo(Main(), testing::kSetPointBar));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Up));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Up));
+    EXPECT_EQ(State().SetPoint, 22.0);
+    EXPECT_EQ(Control<SevenSegmentDisplay>(Main(), testing::kSetPointFigure).value(), 22);
+    ASSERT_TRUE(TabTo(Main(), testing::kSimulateButton));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Return));
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(Tick(program_));
     }
-    EXPECT_EQ(Control<QLabel>(main(), testing::kTimeLabel).text(), QStringLiteral("50"));
-    EXPECT_GT(state().InteriorTemperature, 16.0);
-    EXPECT_GT(state().HeaterPower, 0.0);
+    EXPECT_EQ(Control<QLabel>(Main(), testing::kTimeLabel).text(), QStringLiteral("50"));
+    EXPECT_GT(State().InteriorTemperature, 16.0);
+    EXPECT_GT(State().HeaterPower, 0.0);
 
     // The room's window opened half-way through the run.
-    ASSERT_TRUE(TabTo(main(), testing::kWindowPicture));
-    ASSERT_TRUE(Press(main(), Qt::Key_Space));
-    EXPECT_EQ(state().WindowPosition, 1);
+    ASSERT_TRUE(TabTo(Main(), testing::kWindowPicture));
+    ASSERT_TRUE(Press(Main(), Qt::Key_Space));
+    EXPECT_EQ(State().WindowPosition, 1);
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(Tick(program_));
     }
-    EXPECT_EQ(state().SampleCount, 10);
-    EXPECT_FALSE(Control<GraphImage>(graph(), testing::kGraphImage).image().isNull());
+    EXPECT_EQ(State().SampleCount, 10);
+    EXPECT_FALSE(Control<GraphImage>(Graph(), testing::kGraphImage).image().isNull());
 
     // The points to the clipboard: a table of ten filled lines ending at 100 s.
-    ASSERT_TRUE(Activate(graph()));
-    ASSERT_TRUE(TabTo(graph(), testing::kCopyPointsButton));
+    ASSERT_TRUE(Activate(Graph()));
+    ASSERT_TRUE(TabTo(Graph(), testing::kCopyPointsButton));
     QGuiApplication::clipboard()->clear();
-    ASSERT_TRUE(Press(graph(), Qt::Key_Space));
+    ASSERT_TRUE(Press(Graph(), Qt::Key_Space));
     const QString points = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(points, QString::fromStdString(PointTable(state())));
+    EXPECT_EQ(points, QString::fromStdString(PointTable(State())));
     EXPECT_TRUE(points.contains(QStringLiteral("\r\n100\t"))) << points.left(400).toStdString();
 
     // Escape closes the options from the value box last used.
-    ASSERT_TRUE(Activate(options()));
-    ASSERT_TRUE(TabTo(options(), testing::kModeValue));
-    ASSERT_TRUE(Press(options(), Qt::Key_Escape));
-    EXPECT_FALSE(options().isVisible());
-    EXPECT_TRUE(graph().isVisible());
+    ASSERT_TRUE(Activate(Options()));
+    ASSERT_TRUE(TabTo(Options(), testing::kModeValue));
+    ASSERT_TRUE(Press(Options(), Qt::Key_Escape));
+    EXPECT_FALSE(Options().isVisible());
+    EXPECT_TRUE(Graph().isVisible());
 }
 
 // ---- The focus shown
@@ -657,14 +657,14 @@ TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
         ASSERT_TRUE(Tick(program_));
     }
     // Dragged larger by its frame: the graph follows the window.
-    graph().resize(560, 380);
-    auto& image = Control<GraphImage>(graph(), testing::kGraphImage);
+    Graph().resize(560, 380);
+    auto& image = Control<GraphImage>(Graph(), testing::kGraphImage);
     ASSERT_EQ(image.image().size(), QSize(520, 280));
-    ASSERT_TRUE(Activate(graph()));
+    ASSERT_TRUE(Activate(Graph()));
     QGuiApplication::clipboard()->clear();
 
     GraphMenuAnswerer answerer;
-    GetParam().open(graph(), image);
+    GetParam().open(Graph(), image);
     EXPECT_EQ(answerer.menusSeen(), 1);
     EXPECT_EQ(answerer.offered(), QStringList{QStringLiteral("Copier le graphique")});
     const QImage copied = QGuiApplication::clipboard()->image();

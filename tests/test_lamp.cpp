@@ -37,8 +37,8 @@ TEST(LampAccessibility, TheDescriptionFollowsTheState) {
 
 class LampRendering : public ::testing::Test {
   protected:
-    QImage snapshot(const QString& name) { return testing::SaveSnapshot(lamp_, size_, name); }
-    QRgb centre(const QImage& image) const {
+    QImage Snapshot(const QString& name) { return testing::SaveSnapshot(lamp_, size_, name); }
+    QRgb Centre(const QImage& image) const {
         return image.pixel(image.width() / 2, image.height() / 2);
     }
 
@@ -47,11 +47,11 @@ class LampRendering : public ::testing::Test {
 };
 
 TEST_F(LampRendering, RedWhenOnMaroonWhenOffInARaisedBezel) {
-    const QImage off = snapshot(QStringLiteral("lamp_off"));
-    EXPECT_EQ(centre(off), qRgb(128, 0, 0));
+    const QImage off = Snapshot(QStringLiteral("lamp_off"));
+    EXPECT_EQ(Centre(off), qRgb(128, 0, 0));
     lamp_.setActive(true);
-    const QImage on = snapshot(QStringLiteral("lamp_on"));
-    EXPECT_EQ(centre(on), qRgb(255, 0, 0));
+    const QImage on = Snapshot(QStringLiteral("lamp_on"));
+    EXPECT_EQ(Centre(on), qRgb(255, 0, 0));
     // Raised: light along the top edge, dark along the bottom.
     EXPECT_GT(qGray(on.pixel(size_.width() / 2, 0)), 200);
     EXPECT_LT(qGray(on.pixel(size_.width() / 2, size_.height() - 1)), 150);
@@ -62,9 +62,9 @@ TEST_F(LampRendering, RedWhenOnMaroonWhenOffInARaisedBezel) {
 TEST_F(LampRendering, ColorsCanBeChanged) {
     lamp_.setOnColors({QColor(0, 0, 255), QColor(0, 0, 0)});
     lamp_.setOffColors({QColor(0, 0, 128), QColor(0, 0, 0)});
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_off"))), qRgb(0, 0, 128));
+    EXPECT_EQ(Centre(Snapshot(QStringLiteral("lamp_blue_off"))), qRgb(0, 0, 128));
     lamp_.setActive(true);
-    EXPECT_EQ(centre(snapshot(QStringLiteral("lamp_blue_on"))), qRgb(0, 0, 255));
+    EXPECT_EQ(Centre(Snapshot(QStringLiteral("lamp_blue_on"))), qRgb(0, 0, 255));
 }
 
 }  // namespace

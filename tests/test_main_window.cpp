@@ -71,16 +71,16 @@ class MainWindowTest : public testing::ProgramTest {
   protected:
     template <typename Widget = QWidget>
     Widget& OnMain(const char* name) {
-        return Control<Widget>(main(), name);
+        return Control<Widget>(Main(), name);
     }
     template <typename Widget = QWidget>
     Widget& OnOptions(const char* name) {
-        return Control<Widget>(options(), name);
+        return Control<Widget>(Options(), name);
     }
 
     QString MainText(const char* label) { return OnMain<QLabel>(label).text(); }
     QString OptionsText(const char* label) { return OnOptions<QLabel>(label).text(); }
-    QTimer& timer() { return testing::Timer(program_); }
+    QTimer& Timer() { return testing::Timer(program_); }
     bool Tick() { return testing::Tick(program_); }
 
     void OpenOptions() { testing::OpenOptions(program_); }
@@ -90,7 +90,7 @@ class MainWindowTest : public testing::ProgramTest {
     // Keys typed into a visible control the user has tabbed to. Focusing runs the event loop,
     // so the timer must be off: a real tick would make the test depend on the machine's speed.
     void Type(QWidget& control, const std::vector<Qt::Key>& keys) {
-        ASSERT_FALSE(timer().isActive());
+        ASSERT_FALSE(Timer().isActive());
         ASSERT_TRUE(control.isVisible());
         ASSERT_TRUE(testing::ShowWithFocus(control));
         for (const Qt::Key key : keys) {
@@ -100,10 +100,10 @@ class MainWindowTest : public testing::ProgramTest {
 };
 
 TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
-    EXPECT_EQ(main().windowTitle(),
+    EXPECT_EQ(Main().windowTitle(),
               QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
-    EXPECT_EQ(main().minimumSize(), QSize(594, 437));
-    EXPECT_EQ(main().maximumSize(), QSize(594, 437));
+    EXPECT_EQ(Main().minimumSize(), QSize(594, 437));
+    EXPECT_EQ(Main().maximumSize(), QSize(594, 437));
 
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
     EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
@@ -124,25 +124,25 @@ TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
     EXPECT_EQ(OnMain<QLabel>(testing::kThermostatLabel).text(), QStringLiteral("THERMOSTAT"));
     EXPECT_EQ(OnMain<QPushButton>(testing::kStopButton).text(), QStringLiteral("Stop"));
 
-    EXPECT_FALSE(timer().isActive());
-    EXPECT_EQ(timer().interval(), 100);
-    EXPECT_FALSE(state().SimulationRunning);
+    EXPECT_FALSE(Timer().isActive());
+    EXPECT_EQ(Timer().interval(), 100);
+    EXPECT_FALSE(State().SimulationRunning);
 
-    EXPECT_EQ(ShownWindows(), QWidgetList{&main()});
+    EXPECT_EQ(ShownWindows(), QWidgetList{&Main()});
 }
 
 TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
     SwitchHeater();
     Simulate();
-    EXPECT_TRUE(state().SimulationRunning);
-    ASSERT_TRUE(timer().isActive());
+    EXPECT_TRUE(State().SimulationRunning);
+    ASSERT_TRUE(Timer().isActive());
     // The first step waits for the first tick.
-    EXPECT_EQ(state().ElapsedTime, 0);
-    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(State().ElapsedTime, 0);
+    EXPECT_EQ(State().SampleCount, 0);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 10);
+    EXPECT_EQ(State().ElapsedTime, 10);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("10"));
     EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(10)));
     EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 100);
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
     EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
 
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 20);
+    EXPECT_EQ(State().ElapsedTime, 20);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("20"));
     EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(20)));
 }
@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
     SwitchHeater();
     Simulate();
     EXPECT_EQ(TickUntilStopped(program_, 1000), 200);
-    EXPECT_FALSE(timer().isActive());
-    EXPECT_EQ(state().ElapsedTime, 2000);
+    EXPECT_FALSE(Timer().isActive());
+    EXPECT_EQ(State().ElapsedTime, 2000);
     EXPECT_EQ(MainText(testing::kTimeLabel), Text(2000));
     EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(2000)));
     // 23.71 °C: the gauge rounds to the nearest degree, not down.
@@ -185,9 +185,9 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
 
     for (const double expectedTime : {2010.0, 2020.0}) {
         Simulate();
-        EXPECT_EQ(state().ElapsedTime, expectedTime - 10) << "no step before the tick";
+        EXPECT_EQ(State().ElapsedTime, expectedTime - 10) << "no step before the tick";
         EXPECT_EQ(TickUntilStopped(program_, 10), 1);
-        EXPECT_EQ(state().ElapsedTime, expectedTime);
+        EXPECT_EQ(State().ElapsedTime, expectedTime);
     }
 }
 
@@ -196,37 +196,37 @@ TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
     ChooseContinuous(program_);
     Simulate();
     EXPECT_EQ(TickUntilStopped(program_, 300), 300);
-    EXPECT_TRUE(timer().isActive());
-    EXPECT_EQ(state().ElapsedTime, 3000);
+    EXPECT_TRUE(Timer().isActive());
+    EXPECT_EQ(State().ElapsedTime, 3000);
 }
 
 TEST_F(MainWindowTest, SimulerDuringATimedRunKeepsTheTimersPeriod) {
     Simulate();
     ASSERT_TRUE(Tick());
-    const int running = timer().timerId();
+    const int running = Timer().timerId();
     Simulate();
     // Restarting the timer would give it a new id and push the next tick a whole period away.
-    EXPECT_EQ(timer().timerId(), running);
-    EXPECT_EQ(timer().interval(), 100);
+    EXPECT_EQ(Timer().timerId(), running);
+    EXPECT_EQ(Timer().interval(), 100);
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 20);
+    EXPECT_EQ(State().ElapsedTime, 20);
 }
 
 TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
     OpenOptions();
     // Moving the pace switch enables the timer before any run is asked for.
     SlidePaceTo(program_, 3);
-    ASSERT_TRUE(timer().isActive());
-    EXPECT_EQ(timer().interval(), 1000);
+    ASSERT_TRUE(Timer().isActive());
+    EXPECT_EQ(Timer().interval(), 1000);
     ASSERT_TRUE(Tick());
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 0);
-    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(State().ElapsedTime, 0);
+    EXPECT_EQ(State().SampleCount, 0);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     Simulate();
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 10);
+    EXPECT_EQ(State().ElapsedTime, 10);
 }
 
 struct RunModeCase {
@@ -243,15 +243,15 @@ class ManualPace : public MainWindowTest, public ::testing::WithParamInterface<R
 TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
     OpenOptions();
     EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
-    ASSERT_EQ(state().CalculationCount, 3);
+    ASSERT_EQ(State().CalculationCount, 3);
     ClickChoice(OnOptions<QAbstractButton>(GetParam().radioButton));
     SlidePaceTo(program_, 0);
     EXPECT_FALSE(OnMain(testing::kStopButton).isVisible()) << "nothing to stop at the manual pace";
 
     for (int press = 1; press <= 5; ++press) {
         Simulate();
-        EXPECT_EQ(state().ElapsedTime, 10 * press);
-        EXPECT_FALSE(timer().isActive());
+        EXPECT_EQ(State().ElapsedTime, 10 * press);
+        EXPECT_FALSE(Timer().isActive());
     }
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("50"));
     // Heater off: the room cools from 16 °C towards the 0 °C outside.
@@ -271,19 +271,19 @@ TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
 
     Simulate();
     ASSERT_EQ(TickUntilStopped(program_, 3), 3);
-    const double heldTemperature = state().InteriorTemperature;
+    const double heldTemperature = State().InteriorTemperature;
     Click(stop);
-    EXPECT_FALSE(timer().isActive());
+    EXPECT_FALSE(Timer().isActive());
     EXPECT_FALSE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 30);
+    EXPECT_EQ(State().ElapsedTime, 30);
 
     Simulate();
-    EXPECT_EQ(state().ElapsedTime, 30);
-    EXPECT_EQ(state().InteriorTemperature, heldTemperature);
+    EXPECT_EQ(State().ElapsedTime, 30);
+    EXPECT_EQ(State().InteriorTemperature, heldTemperature);
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 40);
+    EXPECT_EQ(State().ElapsedTime, 40);
     // Heater off: the room cools towards 0 °C from where it stood, as if never stopped.
-    EXPECT_DOUBLE_EQ(state().InteriorTemperature, 16 * std::exp(-40.0 / 2500));
+    EXPECT_DOUBLE_EQ(State().InteriorTemperature, 16 * std::exp(-40.0 / 2500));
 }
 
 TEST_F(MainWindowTest, TheHeaterSwitchLightsTheLampAtOnceWithoutAStep) {
@@ -292,14 +292,14 @@ TEST_F(MainWindowTest, TheHeaterSwitchLightsTheLampAtOnceWithoutAStep) {
     SwitchHeater();
     EXPECT_TRUE(power.isActive());
     EXPECT_TRUE(lamp.isActive());
-    EXPECT_EQ(state().HeaterEnabled, 1.0);
-    EXPECT_EQ(state().SampleCount, 0);
+    EXPECT_EQ(State().HeaterEnabled, 1.0);
+    EXPECT_EQ(State().SampleCount, 0);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
 
     SwitchHeater();
     EXPECT_FALSE(power.isActive());
     EXPECT_FALSE(lamp.isActive());
-    EXPECT_EQ(state().HeaterEnabled, 0.0);
+    EXPECT_EQ(State().HeaterEnabled, 0.0);
 }
 
 struct ThermostatCase {
@@ -325,7 +325,7 @@ TEST_P(BimetalThermostat, TheFirstStepSetsTheLampFromTheRoomAgainstTheSetPoint) 
 
     Simulate();
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().HeaterPower, GetParam().powerAfterStep);
+    EXPECT_EQ(State().HeaterPower, GetParam().powerAfterStep);
     EXPECT_EQ(OnMain<Lamp>(testing::kHeatingLamp).isActive(), GetParam().lampAfterStep);
     // The switch is the user's: the thermostat never turns it off.
     EXPECT_TRUE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
@@ -344,8 +344,8 @@ TEST_F(MainWindowTest, ClicksOnTheWindowVisitEveryOpeningAndCloseIt) {
     for (const double opening : openings) {
         position = (position + 1) % 5;
         Click(picture);
-        EXPECT_EQ(state().WindowPosition, position);
-        EXPECT_EQ(state().WindowOpening, opening);
+        EXPECT_EQ(State().WindowPosition, position);
+        EXPECT_EQ(State().WindowOpening, opening);
         EXPECT_EQ(picture.index(), position);
     }
 }
@@ -363,7 +363,7 @@ class Thermostat : public MainWindowTest, public ::testing::WithParamInterface<M
   protected:
     void ExpectSetPoint(int expected) {
         EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), expected);
-        EXPECT_EQ(state().SetPoint, expected);
+        EXPECT_EQ(State().SetPoint, expected);
         EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), expected);
     }
 };
@@ -386,7 +386,7 @@ TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
 
     // A click on the track's top end takes the thumb there.
     QTest::mouseClick(&bar, Qt::LeftButton, {},
-                      QPoint(bar.width() / 2, PixelOfValue(bar.thumbTrack(), 30)));
+                      QPoint(bar.width() / 2, PixelOfValue(bar.ThumbTrack(), 30)));
     ExpectSetPoint(30);
 }
 
@@ -405,37 +405,37 @@ TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     for (const auto& [parameter, text] : entries) {
         EnterValue(program_, parameter, QString::fromLatin1(text));
     }
-    ASSERT_EQ(state().TimeConstant, 4000);
-    ASSERT_EQ(state().InteriorTemperature, 20);
+    ASSERT_EQ(State().TimeConstant, 4000);
+    ASSERT_EQ(State().InteriorTemperature, 20);
     // The set-point moved away from 20, so that "Reset" has it to bring back.
     ASSERT_NO_FATAL_FAILURE(Type(OnMain(testing::kSetPointBar), {Qt::Key_End}));
-    ASSERT_EQ(state().SetPoint, 30);
+    ASSERT_EQ(State().SetPoint, 30);
     ASSERT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 30);
     SwitchHeater();
     testing::OpenWindowFurther(program_);
     testing::OpenWindowFurther(program_);
     Simulate();
     ASSERT_EQ(TickUntilStopped(program_, 3), 3);
-    ASSERT_TRUE(timer().isActive());
+    ASSERT_TRUE(Timer().isActive());
 
     testing::Reset(program_);
 
-    EXPECT_FALSE(state().SimulationRunning);
-    EXPECT_FALSE(timer().isActive());
-    EXPECT_EQ(state().TimeConstant, 1500);
-    EXPECT_EQ(state().ElapsedTime, 0);
+    EXPECT_FALSE(State().SimulationRunning);
+    EXPECT_FALSE(Timer().isActive());
+    EXPECT_EQ(State().TimeConstant, 1500);
+    EXPECT_EQ(State().ElapsedTime, 0);
     EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
-    EXPECT_EQ(state().WindowOpening, 0);
+    EXPECT_EQ(State().WindowOpening, 0);
     EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
     EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
     EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
     EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
     EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
     EXPECT_FALSE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
-    EXPECT_EQ(state().HeaterEnabled, 0.0);
+    EXPECT_EQ(State().HeaterEnabled, 0.0);
     EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
     EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
-    EXPECT_EQ(state().SetPoint, 20);
+    EXPECT_EQ(State().SetPoint, 20);
 
     EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::TimeConstant)), QStringLiteral(" 1.5E3"));
     EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::ExteriorTemperature)), QStringLiteral("0"));
@@ -447,7 +447,7 @@ TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
     // A new run starts from the beginning, with the tick.
     Simulate();
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(state().ElapsedTime, 10);
+    EXPECT_EQ(State().ElapsedTime, 10);
 }
 
 struct MeterCase {
@@ -471,19 +471,19 @@ TEST_P(PowerMeter, AnExactHalfPercentGoesToTheEvenOne) {
     OpenOptions();
     ChooseMode(program_, kProportional);
     testing::ToggleLoop(program_);
-    ASSERT_FALSE(state().LoopClosed);
+    ASSERT_FALSE(State().LoopClosed);
     EnterValue(program_, Parameter::ThermalResistance, QStringLiteral("0.02"));
     ASSERT_NO_FATAL_FAILURE(Type(OnOptions(testing::kGainSlider), GetParam().gainKeys));
-    ASSERT_EQ(state().ProportionalGain, GetParam().expectedGain);
+    ASSERT_EQ(State().ProportionalGain, GetParam().expectedGain);
     ASSERT_NO_FATAL_FAILURE(
         Type(OnMain(testing::kSetPointBar), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp,
                                              Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp}));
-    ASSERT_EQ(state().SetPoint, 15);
+    ASSERT_EQ(State().SetPoint, 15);
     SwitchHeater();
 
     Simulate();
     ASSERT_TRUE(Tick());
-    ASSERT_EQ(state().HeaterPower, GetParam().expectedPower);
+    ASSERT_EQ(State().HeaterPower, GetParam().expectedPower);
     EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), GetParam().expectedPercent);
 }
 
@@ -503,9 +503,9 @@ INSTANTIATE_TEST_SUITE_P(HalfPercents, PowerMeter,
 
 TEST_F(MainWindowTest, OptionsOpensTheOptionsWindowBesideTheMainOne) {
     OpenOptions();
-    EXPECT_TRUE(options().isVisible());
-    EXPECT_EQ(options().windowModality(), Qt::NonModal);
-    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(Options().isVisible());
+    EXPECT_EQ(Options().windowModality(), Qt::NonModal);
+    EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The main window still answers while the options are open.
     SwitchHeater();
@@ -526,14 +526,14 @@ class Closing : public MainWindowTest, public ::testing::WithParamInterface<Clos
 TEST_P(Closing, EndsTheProgramWithEveryWindow) {
     OpenOptions();
     testing::ToggleGraphs(program_);
-    ASSERT_TRUE(graph().isVisible());
+    ASSERT_TRUE(Graph().isVisible());
     Simulate();
 
-    GetParam().close(main());
+    GetParam().close(Main());
 
     // No window left on screen: the program ends with the last one.
     EXPECT_EQ(ShownWindows(), QWidgetList{});
-    EXPECT_FALSE(timer().isActive());
+    EXPECT_FALSE(Timer().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,11 +46,11 @@ class OptionsWindowTest : public testing::ProgramTest {
 
     template <typename Widget = QWidget>
     Widget& Option(const char* name) {
-        return Control<Widget>(options(), name);
+        return Control<Widget>(Options(), name);
     }
     template <typename Widget = QWidget>
     Widget& OnMain(const char* name) {
-        return Control<Widget>(main(), name);
+        return Control<Widget>(Main(), name);
     }
     QString TextOf(const char* label) { return Option<QLabel>(label).text(); }
     QString TextOf(Parameter parameter) { return TextOf(testing::ValueBox(parameter)); }
@@ -75,9 +75,9 @@ class OptionsWindowTest : public testing::ProgramTest {
         Simulate();
         ASSERT_TRUE(Tick(program_));
         ASSERT_TRUE(Tick(program_));
-        ASSERT_EQ(state().SampleCount, 2);
-        ASSERT_EQ(state().HeaterEnabled, 1.0);
-        ASSERT_EQ(state().WindowPosition, 1);
+        ASSERT_EQ(State().SampleCount, 2);
+        ASSERT_EQ(State().HeaterEnabled, 1.0);
+        ASSERT_EQ(State().WindowPosition, 1);
     }
 };
 
@@ -157,7 +157,7 @@ TEST_P(ParameterEntryTest, StoresWhatItAcceptsAndShowsTheValueInForce) {
         // A refused value is simply not taken: the user is not told.
         EXPECT_TRUE(seen.messageBoxes.empty());
     }
-    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.parameter), c.expected);
+    EXPECT_DOUBLE_EQ(ParameterOf(State(), c.parameter), c.expected);
     EXPECT_EQ(TextOf(c.parameter), QString::fromUtf8(c.shown));
 }
 
@@ -297,18 +297,18 @@ class OverflowTest : public OptionsWindowTest,
 
 TEST_P(OverflowTest, WarnsOnceStoresNothingAndCarriesOn) {
     const OverflowCase& c = GetParam();
-    const double before = ParameterOf(state(), c.parameter);
+    const double before = ParameterOf(State(), c.parameter);
     const QString shownBefore = TextOf(c.parameter);
 
     const BoxesSeen seen = ClickValue(c.parameter, {QStringLiteral("1e400")});
     EXPECT_EQ(seen.inputBoxes.size(), 1U);
     ASSERT_EQ(seen.messageBoxes.size(), 1U);
     EXPECT_EQ(seen.messageBoxes[0].title, QStringLiteral("Caloriva"));
-    EXPECT_EQ(ParameterOf(state(), c.parameter), before);
+    EXPECT_EQ(ParameterOf(State(), c.parameter), before);
     EXPECT_EQ(TextOf(c.parameter), shownBefore);
 
     Enter(c.parameter, c.followUp);
-    EXPECT_DOUBLE_EQ(ParameterOf(state(), c.parameter), c.followUpValue);
+    EXPECT_DOUBLE_EQ(ParameterOf(State(), c.parameter), c.followUpValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,7 +333,7 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
         slowUser.stop();
         Tick(program_);
         Tick(program_);
-        samplesWhileOpen = state().SampleCount;
+        samplesWhileOpen = State().SampleCount;
         box->setTextValue(QStringLiteral("2000"));
         box->accept();
     });
@@ -341,9 +341,9 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
     Click(Option(testing::ValueBox(Parameter::MaxPower)));
 
     EXPECT_GE(samplesWhileOpen, 2);
-    EXPECT_EQ(state().MaxPower, 2000);
+    EXPECT_EQ(State().MaxPower, 2000);
     EXPECT_EQ(TextOf(Parameter::MaxPower), QStringLiteral(" 2E3"));
-    EXPECT_TRUE(state().SimulationRunning);
+    EXPECT_TRUE(State().SimulationRunning);
     EXPECT_TRUE(Timer(program_).isActive());
 }
 
@@ -370,15 +370,15 @@ TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
     // The perturbation and the count survive a reset.
     EXPECT_EQ(TextOf(Parameter::PerturbationPercent), QStringLiteral("50"));
     EXPECT_EQ(TextOf(Parameter::CalculationCount), QStringLiteral("100"));
-    EXPECT_EQ(state().PerturbationStrength, 0.5);
-    EXPECT_EQ(state().CalculationCount, 100);
+    EXPECT_EQ(State().PerturbationStrength, 0.5);
+    EXPECT_EQ(State().CalculationCount, 100);
 }
 
 // ---- Starting temperature ----------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, StartingTemperatureShowsInBothWindowsAtOnce) {
     Enter(Parameter::StartingTemperature, "22.5");
-    EXPECT_EQ(state().InteriorTemperature, 22.5);
+    EXPECT_EQ(State().InteriorTemperature, 22.5);
     EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("22.5"));
     EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("22.5"));
 }
@@ -404,7 +404,7 @@ TEST_P(StartingTemperatureLockTest, SimulerLocksItUntilTheRunStartsAfresh) {
     EXPECT_EQ(start.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(
         ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.empty());
-    EXPECT_EQ(state().InteriorTemperature, 16);
+    EXPECT_EQ(State().InteriorTemperature, 16);
 
     QWidget& restart = GetParam().onMain ? OnMain(GetParam().control) : Option(GetParam().control);
     if (auto* choice = qobject_cast<QRadioButton*>(&restart)) {
@@ -415,7 +415,7 @@ TEST_P(StartingTemperatureLockTest, SimulerLocksItUntilTheRunStartsAfresh) {
     EXPECT_EQ(start.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.size(),
               1U);
-    EXPECT_EQ(state().InteriorTemperature, 25);
+    EXPECT_EQ(State().InteriorTemperature, 25);
     EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("25"));
 }
 
@@ -430,14 +430,14 @@ INSTANTIATE_TEST_SUITE_P(Unlocks, StartingTemperatureLockTest,
 TEST_F(OptionsWindowTest, TheModeLabelOpensTheHysteresisInBimetalModeOnly) {
     ChooseMode(kProportional);
     EXPECT_TRUE(ClickValue(Parameter::Hysteresis, {QStringLiteral("3")}).inputBoxes.empty());
-    EXPECT_EQ(state().ProportionalGain, 5);
-    EXPECT_EQ(state().Hysteresis, 0.1);
+    EXPECT_EQ(State().ProportionalGain, 5);
+    EXPECT_EQ(State().Hysteresis, 0.1);
 
     ChooseMode(kBimetal);
     const BoxesSeen seen = ClickValue(Parameter::Hysteresis, {QStringLiteral("3")});
     ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_EQ(seen.inputBoxes[0].title, QStringLiteral("Hysteresis"));
-    EXPECT_EQ(state().Hysteresis, 3);
+    EXPECT_EQ(State().Hysteresis, 3);
 }
 
 struct ModeCase {
@@ -462,20 +462,20 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
         ChooseMode(c.modes[i]);
     }
     ASSERT_NO_FATAL_FAILURE(StartARun());
-    ASSERT_NE(state().SampleHistory.Slot(1).Temperature, 0);
+    ASSERT_NE(State().SampleHistory.Slot(1).Temperature, 0);
 
     ChooseMode(c.modes.back());
 
-    EXPECT_EQ(state().ControlMode, c.modes.back());
-    EXPECT_EQ(state().InteriorTemperature, 16);
-    EXPECT_EQ(state().ElapsedTime, 0);
-    EXPECT_EQ(state().SampleCount, 0);
-    EXPECT_EQ(state().SampleHistory.Slot(1).Temperature, 0);
-    EXPECT_FALSE(state().SimulationRunning);
+    EXPECT_EQ(State().ControlMode, c.modes.back());
+    EXPECT_EQ(State().InteriorTemperature, 16);
+    EXPECT_EQ(State().ElapsedTime, 0);
+    EXPECT_EQ(State().SampleCount, 0);
+    EXPECT_EQ(State().SampleHistory.Slot(1).Temperature, 0);
+    EXPECT_FALSE(State().SimulationRunning);
     EXPECT_FALSE(Timer(program_).isActive());
-    EXPECT_EQ(state().HeaterEnabled, 0.0);
+    EXPECT_EQ(State().HeaterEnabled, 0.0);
     EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
-    EXPECT_EQ(state().WindowPosition, 0);
+    EXPECT_EQ(State().WindowPosition, 0);
     EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
     EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("16"));
     EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("16"));
@@ -491,7 +491,7 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     EXPECT_EQ(Option(testing::kGainSlider).isVisible(), c.sliderShown);
     if (c.sliderShown) {
         EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 50);
-        EXPECT_EQ(state().ProportionalGain, 5);
+        EXPECT_EQ(State().ProportionalGain, 5);
     }
     EXPECT_EQ(Option(testing::kLoopBox).isVisible(), c.loopShown);
     if (c.loopShown) {
@@ -500,7 +500,7 @@ TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     EXPECT_EQ(OnMain(testing::kSetPointBar).isVisible(), c.setPointShown);
     EXPECT_EQ(OnMain(testing::kSetPointFigure).isVisible(), c.setPointShown);
     EXPECT_EQ(OnMain(testing::kThermostatLabel).isVisible(), c.setPointShown);
-    EXPECT_EQ(state().SetPoint, 20);
+    EXPECT_EQ(State().SetPoint, 20);
     if (c.setPointShown) {
         EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
     }
@@ -534,12 +534,12 @@ TEST_P(SameModeTest, ChoosingTheModeInForceResetsNothing) {
     ChooseMode(GetParam());
     ASSERT_NO_FATAL_FAILURE(StartARun());
     ChooseMode(GetParam());
-    EXPECT_EQ(state().ControlMode, GetParam());
-    EXPECT_EQ(state().SampleCount, 2);
-    EXPECT_TRUE(state().SimulationRunning);
+    EXPECT_EQ(State().ControlMode, GetParam());
+    EXPECT_EQ(State().SampleCount, 2);
+    EXPECT_TRUE(State().SimulationRunning);
     EXPECT_TRUE(Timer(program_).isActive());
-    EXPECT_EQ(state().HeaterEnabled, 1.0);
-    EXPECT_EQ(state().WindowPosition, 1);
+    EXPECT_EQ(State().HeaterEnabled, 1.0);
+    EXPECT_EQ(State().WindowPosition, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SameModeTest, ::testing::Values(kOpenLoop, kBimetal, kProportional),
@@ -554,7 +554,7 @@ TEST_F(OptionsWindowTest, AnOpenLoopHidesTheSetPointUntilARegulatedModeShowsItAg
     auto& loop = Option<QCheckBox>(testing::kLoopBox);
     ClickChoice(loop);
     EXPECT_FALSE(loop.isChecked());
-    EXPECT_FALSE(state().LoopClosed);
+    EXPECT_FALSE(State().LoopClosed);
     EXPECT_FALSE(OnMain(testing::kSetPointFigure).isVisible());
     EXPECT_FALSE(OnMain(testing::kThermostatLabel).isVisible());
     EXPECT_TRUE(OnMain(testing::kSetPointBar).isVisible());
@@ -566,30 +566,30 @@ TEST_F(OptionsWindowTest, AnOpenLoopHidesTheSetPointUntilARegulatedModeShowsItAg
     // The box stays cleared, yet the mode change shows the set-point figure again.
     ChooseMode(kProportional);
     EXPECT_FALSE(loop.isChecked());
-    EXPECT_FALSE(state().LoopClosed);
+    EXPECT_FALSE(State().LoopClosed);
     EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
     EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
 
     ClickChoice(loop);
-    EXPECT_TRUE(state().LoopClosed);
+    EXPECT_TRUE(State().LoopClosed);
     EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
 }
 
 TEST_F(OptionsWindowTest, TheSetPointSurvivesRegulatedModesButNotTheOpenLoop) {
     ChooseMode(kBimetal);
     QTest::keyClick(&OnMain(testing::kSetPointBar), Qt::Key_Home);
-    ASSERT_EQ(state().SetPoint, 5);
+    ASSERT_EQ(State().SetPoint, 5);
 
     ChooseMode(kProportional);
-    EXPECT_EQ(state().SetPoint, 5);
+    EXPECT_EQ(State().SetPoint, 5);
     EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 5);
     EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 5);
 
     ChooseMode(kOpenLoop);
-    EXPECT_EQ(state().SetPoint, 20);
+    EXPECT_EQ(State().SetPoint, 20);
 
     ChooseMode(kBimetal);
-    EXPECT_EQ(state().SetPoint, 20);
+    EXPECT_EQ(State().SetPoint, 20);
     EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
     EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
 }
@@ -618,7 +618,7 @@ TEST_P(GainKeysTest, SetTheGainInTenths) {
         QTest::keyClick(&slider, key);
     }
     EXPECT_EQ(slider.position(), GetParam().position);
-    EXPECT_DOUBLE_EQ(state().ProportionalGain, GetParam().gain);
+    EXPECT_DOUBLE_EQ(State().ProportionalGain, GetParam().gain);
     EXPECT_EQ(TextOf(testing::kModeValue), QString::fromUtf8(GetParam().shown));
 }
 
@@ -634,14 +634,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionsWindowTest, TheMouseSetsTheGainWithinZeroToTwelve) {
     ChooseMode(kProportional);
     auto& slider = Option<VerticalSlider>(testing::kGainSlider);
-    const QPoint at80(slider.width() / 2, PixelOfValue(slider.thumbTrack(), 80));
+    const QPoint at80(slider.width() / 2, PixelOfValue(slider.ThumbTrack(), 80));
     QTest::mousePress(&slider, Qt::LeftButton, {}, at80);
-    EXPECT_DOUBLE_EQ(state().ProportionalGain, 8);
+    EXPECT_DOUBLE_EQ(State().ProportionalGain, 8);
     EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("8"));
     const QPoint farAbove(slider.width() / 2, -100);
     QTest::mouseMove(&slider, farAbove);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, farAbove);
-    EXPECT_DOUBLE_EQ(state().ProportionalGain, 12);
+    EXPECT_DOUBLE_EQ(State().ProportionalGain, 12);
     EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("12"));
 }
 
@@ -649,14 +649,14 @@ TEST_F(OptionsWindowTest, TheMouseSetsTheGainWithinZeroToTwelve) {
 
 // One thing the user does to the pace or the run mode.
 struct PaceStep {
-    enum Kind { Pace, Fixed, Continuous } kind;
+    enum class Kind { Pace, Fixed, Continuous } kind;
     int position = 0;
 };
 
-constexpr PaceStep kFixed{PaceStep::Fixed};
-constexpr PaceStep kContinuous{PaceStep::Continuous};
+constexpr PaceStep kFixed{PaceStep::Kind::Fixed};
+constexpr PaceStep kContinuous{PaceStep::Kind::Continuous};
 constexpr PaceStep MoveTo(int position) {
-    return {PaceStep::Pace, position};
+    return {PaceStep::Kind::Pace, position};
 }
 
 struct PaceCase {
@@ -678,14 +678,14 @@ TEST_P(PaceTest, DrivesTheTimerAndStop) {
     ASSERT_TRUE(Timer(program_).isActive());
     for (const PaceStep& step : GetParam().steps) {
         switch (step.kind) {
-            case PaceStep::Pace:
+            case PaceStep::Kind::Pace:
                 MovePace(step.position);
                 ASSERT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), step.position);
                 break;
-            case PaceStep::Fixed:
+            case PaceStep::Kind::Fixed:
                 ChooseFixedCount();
                 break;
-            case PaceStep::Continuous:
+            case PaceStep::Kind::Continuous:
                 ChooseContinuous();
                 break;
         }
@@ -749,12 +749,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountBelowSamplesTest,
 
 TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
     auto& graphs = Option<QCheckBox>(testing::kGraphsBox);
-    ASSERT_FALSE(graph().isVisible());
+    ASSERT_FALSE(Graph().isVisible());
     ClickChoice(graphs);
-    EXPECT_TRUE(graph().isVisible());
+    EXPECT_TRUE(Graph().isVisible());
     EXPECT_TRUE(program_.Run().GraphsEnabled());
     ClickChoice(graphs);
-    EXPECT_FALSE(graph().isVisible());
+    EXPECT_FALSE(Graph().isVisible());
     EXPECT_FALSE(program_.Run().GraphsEnabled());
 }
 
@@ -766,9 +766,9 @@ TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {
     Enter(Parameter::ExteriorTemperature, "5");
 
     Click(Option(testing::kCloseOptionsButton));
-    EXPECT_FALSE(options().isVisible());
+    EXPECT_FALSE(Options().isVisible());
     Click(OnMain(testing::kOptionsButton));
-    EXPECT_TRUE(options().isVisible());
+    EXPECT_TRUE(Options().isVisible());
 
     EXPECT_TRUE(Option<QRadioButton>(testing::kProportionalChoice).isChecked());
     EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 52);
@@ -776,8 +776,8 @@ TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {
     EXPECT_TRUE(Option<QRadioButton>(testing::kContinuousChoice).isChecked());
     EXPECT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), 3);
     EXPECT_EQ(TextOf(Parameter::ExteriorTemperature), QStringLiteral("5"));
-    EXPECT_EQ(state().ControlMode, kProportional);
-    EXPECT_EQ(state().ExteriorTemperature, 5);
+    EXPECT_EQ(State().ControlMode, kProportional);
+    EXPECT_EQ(State().ExteriorTemperature, 5);
 }
 
 struct HintCase {
@@ -815,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(OptionsWindowTest, TheWindowHasItsOwnHint) {
-    EXPECT_EQ(options().toolTip(), QStringLiteral("Cliquer pour entrer  la valeur"));
+    EXPECT_EQ(Options().toolTip(), QStringLiteral("Cliquer pour entrer  la valeur"));
 }
 
 }  // namespace

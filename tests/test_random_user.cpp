@@ -180,7 +180,7 @@ class RandomUser {
         answerPoll_.setInterval(0);
         QObject::connect(&answerPoll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
         answerPoll_.start();
-        startText_ = Text(state().InteriorTemperature);
+        startText_ = Text(State().InteriorTemperature);
     }
 
     // Runs every action; returns the first fault met, with what led to it.
@@ -192,13 +192,13 @@ class RandomUser {
             return Report(-1, *fault);
         }
         for (int action = 0; action < actions_; ++action) {
-            const double elapsedBefore = state().ElapsedTime;
+            const double elapsedBefore = State().ElapsedTime;
             Act();
             const bool lastWasStep =
-                state().ElapsedTime != elapsedBefore && state().ElapsedTime != 0 && !answeredBox_;
+                State().ElapsedTime != elapsedBefore && State().ElapsedTime != 0 && !answeredBox_;
             reached_.steps += lastWasStep ? 1 : 0;
             reached_.boxesAnswered += answeredBox_ ? 1 : 0;
-            ++reached_.modeActions[static_cast<std::size_t>(state().ControlMode)];
+            ++reached_.modeActions[static_cast<std::size_t>(State().ControlMode)];
             reached_.actionsWithGraphs += graph_->isVisible() ? 1 : 0;
             if (auto fault = Check(lastWasStep)) {
                 return Report(action, *fault);
@@ -210,7 +210,7 @@ class RandomUser {
     const Reached& reached() const { return reached_; }
 
   private:
-    SimulationState& state() { return program_.State(); }
+    SimulationState& State() { return program_.State(); }
 
     void Remember(const QString& what) {
         if (done_.size() == kActionsRemembered) {
@@ -424,7 +424,7 @@ class RandomUser {
     }
 
     std::optional<std::string> Check(bool afterStep) {
-        const SimulationState& s = state();
+        const SimulationState& s = State();
         const std::string fault = testing::StateFault(s, afterStep);
         if (!fault.empty()) {
             return fault;

@@ -85,28 +85,28 @@ TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
     // The hysteresis is entered in the thermostat mode, where its value is on show.
     ChooseMode(program_, kBimetal);
     SwitchHeater(program_);
-    const double before = c.entry->field(state());
+    const double before = c.entry->field(State());
 
     const BoxesSeen seen = ClickValueBox(program_, c.entry->parameter, {c.text->text});
 
     ASSERT_EQ(seen.inputBoxes.size(), 1u);
     EXPECT_EQ(seen.messageBoxes.size(), c.text->overflows ? 1u : 0u);
     if (c.text->overflows) {
-        EXPECT_EQ(c.entry->field(state()), before) << "an overflowing number was stored";
+        EXPECT_EQ(c.entry->field(State()), before) << "an overflowing number was stored";
     }
-    ExpectStateSound(state());
-    const QString& shown = Control<QLabel>(options(), ValueBox(c.entry->parameter)).text();
+    ExpectStateSound(State());
+    const QString& shown = Control<QLabel>(Options(), ValueBox(c.entry->parameter)).text();
     // In the thermostat mode the hysteresis shows with its unit until it is entered again.
-    EXPECT_TRUE(shown == c.entry->shown(state()) ||
-                shown == c.entry->shown(state()) + QStringLiteral("\u00b0C"))
+    EXPECT_TRUE(shown == c.entry->shown(State()) ||
+                shown == c.entry->shown(State()) + QStringLiteral("\u00b0C"))
         << shown.toStdString();
 
     // The program carries on: a step runs with whatever is in force.
-    QTest::keyClick(&Control(options(), kPaceSwitch), Qt::Key_Home);
+    QTest::keyClick(&Control(Options(), kPaceSwitch), Qt::Key_Home);
     Simulate(program_);
-    EXPECT_EQ(state().ElapsedTime, state().TimeStep);
-    EXPECT_TRUE(std::isfinite(state().InteriorTemperature));
-    ExpectStateSound(state());
+    EXPECT_EQ(State().ElapsedTime, State().TimeStep);
+    EXPECT_TRUE(std::isfinite(State().InteriorTemperature));
+    ExpectStateSound(State());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, BadEntryTest, ::testing::ValuesIn(BadEntryCases()),
@@ -121,11 +121,11 @@ class RunningWithGraphsTest : public ProgramTest {
         SwitchHeater(program_);
         ToggleGraphs(program_);
         for (const char* curve : {kPowerCurveBox, kSetPointCurveBox, kPerturbationCurveBox}) {
-            ClickChoice(Control<QAbstractButton>(graph(), curve));
+            ClickChoice(Control<QAbstractButton>(Graph(), curve));
         }
         ChooseContinuous(program_);
-        QTest::keyClick(&Control(options(), kPaceSwitch), Qt::Key_Left);
-        ASSERT_EQ(Control<SlideSwitch>(options(), kPaceSwitch).offset(), 1);
+        QTest::keyClick(&Control(Options(), kPaceSwitch), Qt::Key_Left);
+        ASSERT_EQ(Control<SlideSwitch>(Options(), kPaceSwitch).offset(), 1);
         Simulate(program_);
         ASSERT_EQ(Timer(program_).interval(), 10);
     }
@@ -137,7 +137,7 @@ class RunningWithGraphsTest : public ProgramTest {
         return table.count(QStringLiteral("\r\n")) - 4;
     }
 
-    const QImage& Graph() { return Control<GraphImage>(graph(), kGraphImage).image(); }
+    const QImage& Picture() { return Control<GraphImage>(Graph(), kGraphImage).image(); }
 };
 
 TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
@@ -148,9 +148,10 @@ TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
     };
     for (const Size& size : {Size{{1, 1}, {100, 100}}, Size{{4000, 3000}, {3960, 2900}},
                              Size{{474, 286}, {434, 186}}}) {
-        graph().resize(size.window);
+        Graph().resize(size.window);
         ASSERT_TRUE(Tick(program_));
-        EXPECT_EQ(Graph().size(), size.graph) << size.window.width() << "x" << size.window.height();
+        EXPECT_EQ(Picture().size(), size.graph)
+            << size.window.width() << "x" << size.window.height();
     }
 }
 
@@ -180,16 +181,16 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
         }
         for (const Change& change : order) {
             EnterValue(program_, change.parameter, QString::fromLatin1(change.text));
-            EXPECT_EQ(ExportedLines(), state().CalculationCount) << "before a step";
+            EXPECT_EQ(ExportedLines(), State().CalculationCount) << "before a step";
             for (int tick = 0; tick < 5; ++tick) {
                 ASSERT_TRUE(Tick(program_)) << "the run stopped";
             }
             // A lowered count is caught up at the next step; a raised one fills step by step.
-            EXPECT_TRUE(state().SampleCount >= 1 &&
-                        state().SampleCount <= state().CalculationCount);
-            EXPECT_EQ(ExportedLines(), state().CalculationCount) << "after steps";
-            EXPECT_FALSE(Graph().isNull());
-            ExpectStateSound(state());
+            EXPECT_TRUE(State().SampleCount >= 1 &&
+                        State().SampleCount <= State().CalculationCount);
+            EXPECT_EQ(ExportedLines(), State().CalculationCount) << "after steps";
+            EXPECT_FALSE(Picture().isNull());
+            ExpectStateSound(State());
         }
     }
 }
@@ -208,25 +209,25 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
             return;
         }
         poll.stop();
-        timeWhenOpened = state().ElapsedTime;
+        timeWhenOpened = State().ElapsedTime;
         for (int tick = 0; tick < 3; ++tick) {
             Tick(program_);
         }
-        timeWhenAnswered = state().ElapsedTime;
+        timeWhenAnswered = State().ElapsedTime;
         box->setTextValue(QStringLiteral("12.5"));
         box->accept();
     });
     poll.start();
-    Click(Control(options(), ValueBox(Parameter::ExteriorTemperature)));
+    Click(Control(Options(), ValueBox(Parameter::ExteriorTemperature)));
 
-    EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * state().TimeStep);
-    EXPECT_EQ(state().ExteriorTemperature, 12.5);
-    EXPECT_EQ(Control<QLabel>(options(), ValueBox(Parameter::ExteriorTemperature)).text(),
+    EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * State().TimeStep);
+    EXPECT_EQ(State().ExteriorTemperature, 12.5);
+    EXPECT_EQ(Control<QLabel>(Options(), ValueBox(Parameter::ExteriorTemperature)).text(),
               QStringLiteral("12.5"));
     EXPECT_TRUE(Timer(program_).isActive());
-    const double before = state().ElapsedTime;
+    const double before = State().ElapsedTime;
     ASSERT_TRUE(Tick(program_));
-    EXPECT_EQ(state().ElapsedTime, before + state().TimeStep);
+    EXPECT_EQ(State().ElapsedTime, before + State().TimeStep);
 }
 
 }  // namespace

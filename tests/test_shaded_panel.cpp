@@ -21,18 +21,18 @@ constexpr QRgb kShadow = qRgb(102, 119, 94);
 class ShadedPanelTest : public ::testing::Test {
   protected:
     ShadedPanelTest() {
-        addLabel(QStringLiteral("Temps (s) :"), QPoint(16, 16), QFont());
+        AddLabel(QStringLiteral("Temps (s) :"), QPoint(16, 16), QFont());
         QFont big(QStringLiteral("Arial"));
         big.setPixelSize(19);
         big.setBold(true);
-        time_ = addLabel(QStringLiteral("0"), QPoint(24, 32), big);
-        addLabel(QStringLiteral("Température (°C):"), QPoint(16, 56), QFont());
+        time_ = AddLabel(QStringLiteral("0"), QPoint(24, 32), big);
+        AddLabel(QStringLiteral("Température (°C):"), QPoint(16, 56), QFont());
         QFont serif(QStringLiteral("Times New Roman"));
         serif.setPixelSize(24);
-        addLabel(QStringLiteral("16"), QPoint(24, 72), serif);
+        AddLabel(QStringLiteral("16"), QPoint(24, 72), serif);
     }
 
-    QLabel* addLabel(const QString& text, QPoint where, const QFont& font) {
+    QLabel* AddLabel(const QString& text, QPoint where, const QFont& font) {
         auto* label = new QLabel(text, &panel_);  // owned by the panel
         label->setFont(font);
         label->move(where);

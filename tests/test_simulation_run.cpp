@@ -30,10 +30,10 @@ class SimulationRunTest : public ::testing::Test {
         InitializeSimulation(*state_);
     }
 
-    QTimer& timer() { return *run_.findChild<QTimer*>(QLatin1String(testing::kTimer)); }
+    QTimer& Timer() { return *run_.findChild<QTimer*>(QLatin1String(testing::kTimer)); }
 
     // A tick as the event loop delivers it; a stopped timer does not tick.
-    bool Tick() { return testing::Tick(timer()); }
+    bool Tick() { return testing::Tick(Timer()); }
 
     std::unique_ptr<SimulationState> state_;
     SimulationRun run_;
@@ -41,9 +41,9 @@ class SimulationRunTest : public ::testing::Test {
 
 TEST_F(SimulationRunTest, StartsIdleWithAPreciseTimerAtAHundredMilliseconds) {
     ASSERT_NE(run_.findChild<QTimer*>(QLatin1String(testing::kTimer)), nullptr);
-    EXPECT_EQ(timer().timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(timer().interval(), 100);
-    EXPECT_FALSE(timer().isActive());
+    EXPECT_EQ(Timer().timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(Timer().interval(), 100);
+    EXPECT_FALSE(Timer().isActive());
     EXPECT_EQ(run_.Pace(), 2);
     EXPECT_EQ(run_.Mode(), RunMode::FixedCount);
     EXPECT_FALSE(run_.GraphsEnabled());
@@ -56,9 +56,9 @@ TEST_F(SimulationRunTest, SimulerArmsTheTimerAndEachTickMakesOneStep) {
     EXPECT_EQ(started.count(), 1);
     EXPECT_FALSE(state_->InitialTemperatureEditable);
     EXPECT_EQ(stepped.count(), 0) << "the first step waits for the first tick";
-    const int id = timer().timerId();
+    const int id = Timer().timerId();
     run_.Simulate();
-    EXPECT_EQ(timer().timerId(), id) << "an enabled timer keeps its period";
+    EXPECT_EQ(Timer().timerId(), id) << "an enabled timer keeps its period";
     ASSERT_TRUE(Tick());
     EXPECT_EQ(stepped.count(), 1);
     EXPECT_EQ(state_->ElapsedTime, 10);
@@ -99,7 +99,7 @@ TEST_F(SimulationRunTest, TheManualPaceStepsAtOncePastTheCount) {
     for (int press = 1; press <= 5; ++press) {
         run_.Simulate();
         EXPECT_EQ(state_->ElapsedTime, 10 * press);
-        EXPECT_FALSE(timer().isActive());
+        EXPECT_FALSE(Timer().isActive());
     }
 }
 
@@ -128,8 +128,8 @@ TEST_P(PaceRuleTest, StartsAndStopsTheTimerAndOffersStop) {
     for (const int position : c.positions) {
         run_.SetPace(position);
     }
-    EXPECT_EQ(timer().isActive(), c.timerActive);
-    EXPECT_EQ(timer().interval(), c.interval);
+    EXPECT_EQ(Timer().isActive(), c.timerActive);
+    EXPECT_EQ(Timer().interval(), c.interval);
     std::vector<bool> seen;
     for (const QList<QVariant>& offer : offers) {
         seen.push_back(offer.at(0).toBool());
@@ -156,7 +156,7 @@ TEST_F(SimulationRunTest, ARunModeOffersStopOnlyWhenContinuousAtATimedPace) {
     EXPECT_TRUE(offers.at(0).at(0).toBool());
     EXPECT_FALSE(offers.at(1).at(0).toBool());
     EXPECT_FALSE(offers.at(2).at(0).toBool());
-    EXPECT_FALSE(timer().isActive()) << "a run mode never starts the timer";
+    EXPECT_FALSE(Timer().isActive()) << "a run mode never starts the timer";
 }
 
 TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeOnceTheStateHoldsIt) {
@@ -166,7 +166,7 @@ TEST_F(SimulationRunTest, AModeChangeRestartsThenTellsTheModeOnceTheStateHoldsIt
     std::vector<std::string> told;
     QObject::connect(&run_, &SimulationRun::restarted, [&] {
         told.push_back("restarted at " + std::to_string(state_->ElapsedTime));
-        EXPECT_FALSE(timer().isActive());
+        EXPECT_FALSE(Timer().isActive());
     });
     QObject::connect(&run_, &SimulationRun::controlModeChanged, [&](int mode) {
         told.push_back("mode " + std::to_string(mode) + " over " +
@@ -191,7 +191,7 @@ TEST_F(SimulationRunTest, ResetRestartsAndTellsTheDefaultsOnceTheStateHoldsThem)
     run_.Reset();
     EXPECT_EQ(restarted.count(), 1);
     EXPECT_EQ(toldDefaults, std::vector<double>{1500});
-    EXPECT_FALSE(timer().isActive());
+    EXPECT_FALSE(Timer().isActive());
     EXPECT_FALSE(state_->SimulationRunning);
 }
 

@@ -30,7 +30,7 @@ class SlideSwitchTest : public ::testing::Test {
     }
 
     // The horizontal centre of position `offset`: a fifth of the width per position.
-    int positionX(int offset) const { return (2 * offset + 1) * slideSwitch.width() / 10; }
+    int PositionX(int offset) const { return (2 * offset + 1) * slideSwitch.width() / 10; }
 
     SlideSwitch slideSwitch;
     QSignalSpy changes{&slideSwitch, &QAbstractSlider::valueChanged};
@@ -73,21 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlideSwitchTest, ClickOnAPositionMovesTheKnobThere) {
     for (const int offset : {0, 1, 3, 4, 2}) {
-        QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(positionX(offset), 16));
+        QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(offset), 16));
         EXPECT_EQ(slideSwitch.offset(), offset) << "click at position " << offset;
     }
     EXPECT_EQ(changes.count(), 5);
 }
 
 TEST_F(SlideSwitchTest, ClickOnTheKnobChangesNothing) {
-    QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(positionX(2) + 3, 16));
+    QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(2) + 3, 16));
     EXPECT_EQ(slideSwitch.offset(), 2);
     EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(SlideSwitchTest, DraggingTheKnobStopsAtEachPositionOnTheWay) {
-    QTest::mousePress(&slideSwitch, Qt::LeftButton, {}, QPoint(positionX(2), 16));
-    QTest::mouseMove(&slideSwitch, QPoint(positionX(3), 16));
+    QTest::mousePress(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(2), 16));
+    QTest::mouseMove(&slideSwitch, QPoint(PositionX(3), 16));
     EXPECT_EQ(slideSwitch.offset(), 3);
     QTest::mouseMove(&slideSwitch, QPoint(slideSwitch.width() + 30, 16));
     EXPECT_EQ(slideSwitch.offset(), 4);

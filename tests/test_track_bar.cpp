@@ -36,7 +36,7 @@ class TrackBarTest : public ::testing::Test {
         changes.clear();
     }
 
-    int thumbCentre() const { return PixelOfValue(bar.thumbTrack(), bar.position()); }
+    int ThumbCentre() const { return PixelOfValue(bar.ThumbTrack(), bar.position()); }
 
     TrackBar bar;
     QSignalSpy changes{&bar, &QAbstractSlider::valueChanged};
@@ -130,17 +130,17 @@ TEST_F(TrackBarTest, ClickOnTheTrackMovesTheThumbThere) {
 }
 
 TEST_F(TrackBarTest, PressOnTheThumbOffCentreDoesNotMoveIt) {
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2 + 10, thumbCentre() + 5));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2 + 10, ThumbCentre() + 5));
     EXPECT_EQ(bar.position(), 20);
     EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(TrackBarTest, DraggingTheThumbFollowsTheMouseToBothEnds) {
     const int x = bar.width() / 2;
-    const int grabbed = thumbCentre() + 3;
+    const int grabbed = ThumbCentre() + 3;
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(x, grabbed));
     // Five values up: the thumb keeps the point where it was caught under the mouse.
-    const int fiveUp = PixelOfValue(bar.thumbTrack(), 25) + 3;
+    const int fiveUp = PixelOfValue(bar.ThumbTrack(), 25) + 3;
     QTest::mouseMove(&bar, QPoint(x, fiveUp));
     EXPECT_EQ(bar.position(), 25);
     QTest::mouseMove(&bar, QPoint(x, -40));

@@ -233,7 +233,7 @@ inline void ToggleLoop(Program& program) {
 // Moves the pace switch by a click on the notch of `position` (0 is "M", the manual pace).
 inline void SlidePaceTo(Program& program, int position) {
     auto& paceSwitch = Control<SlideSwitch>(program.Options(), kPaceSwitch);
-    const QPoint notch(PixelOfValue(paceSwitch.thumbTrack(), position), paceSwitch.height() / 2);
+    const QPoint notch(PixelOfValue(paceSwitch.ThumbTrack(), position), paceSwitch.height() / 2);
     QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
     if (paceSwitch.offset() != position) {
         throw std::runtime_error("the pace switch did not move to position " +

@@ -11,6 +11,7 @@ namespace caloriva {
 
 class GraphImage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QImage image READ image WRITE setImage)
 
   public:
     explicit GraphImage(QWidget* parent = nullptr);

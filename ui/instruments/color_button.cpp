@@ -20,7 +20,7 @@ ColorButton::ColorButton(const QString& text, QWidget* parent) : InstrumentButto
     setText(text);
 }
 
-void ColorButton::setColor(QColor& member, const QColor& color) {
+void ColorButton::ChangeColor(QColor& member, const QColor& color) {
     if (color == member) {
         return;
     }
@@ -29,26 +29,26 @@ void ColorButton::setColor(QColor& member, const QColor& color) {
 }
 
 void ColorButton::setFaceColor(const QColor& color) {
-    setColor(faceColor_, color);
+    ChangeColor(faceColor_, color);
 }
 void ColorButton::setBorderColor(const QColor& color) {
-    setColor(borderColor_, color);
+    ChangeColor(borderColor_, color);
 }
 void ColorButton::setHoverFaceColor(const QColor& color) {
-    setColor(hoverFaceColor_, color);
+    ChangeColor(hoverFaceColor_, color);
 }
 void ColorButton::setDownFaceColor(const QColor& color) {
-    setColor(downFaceColor_, color);
+    ChangeColor(downFaceColor_, color);
 }
 void ColorButton::setTextColor(const QColor& color) {
-    setColor(textColor_, color);
+    ChangeColor(textColor_, color);
 }
 
-QColor ColorButton::currentFaceColor() const {
+QColor ColorButton::CurrentFaceColor() const {
     if (isDown()) {
         return downFaceColor_;
     }
-    return isHovered() ? hoverFaceColor_ : faceColor_;
+    return IsHovered() ? hoverFaceColor_ : faceColor_;
 }
 
 QSize ColorButton::sizeHint() const {
@@ -68,11 +68,11 @@ void ColorButton::paintEvent(QPaintEvent* /*event*/) {
     // The border is a one-pixel line centred half a pixel inside the edge, so it stays sharp.
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(borderColor_, 1.0));
-    painter.setBrush(currentFaceColor());
+    painter.setBrush(CurrentFaceColor());
     painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius);
     if (!down) {
         // A light line under the top edge lifts the face a little off the window.
-        painter.setPen(QPen(currentFaceColor().lighter(112), 1.0));
+        painter.setPen(QPen(CurrentFaceColor().lighter(112), 1.0));
         painter.drawLine(QPointF(kCornerRadius + 1.0, 1.5),
                          QPointF(width() - kCornerRadius - 1.0, 1.5));
     }

@@ -12,6 +12,11 @@ namespace caloriva {
 
 class ColorButton : public InstrumentButton {
     Q_OBJECT
+    Q_PROPERTY(QColor faceColor READ faceColor WRITE setFaceColor)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(QColor hoverFaceColor READ hoverFaceColor WRITE setHoverFaceColor)
+    Q_PROPERTY(QColor downFaceColor READ downFaceColor WRITE setDownFaceColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
 
   public:
     explicit ColorButton(const QString& text = {}, QWidget* parent = nullptr);
@@ -28,7 +33,7 @@ class ColorButton : public InstrumentButton {
     void setTextColor(const QColor& color);
 
     // The face color in force: pressed before hovered before at rest.
-    QColor currentFaceColor() const;
+    QColor CurrentFaceColor() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,7 +42,7 @@ class ColorButton : public InstrumentButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void setColor(QColor& member, const QColor& color);
+    void ChangeColor(QColor& member, const QColor& color);
 
     // The sand look of the program's dialog buttons.
     QColor faceColor_{255, 221, 149};

@@ -71,7 +71,7 @@ void HoverButton::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), pal.color(QPalette::Button));
     PaintBevel(painter, rect(), down ? BevelStyle::Sunken : BevelStyle::Raised, pal);
 
-    const CaptionFont& caption = captionFont();
+    const CaptionFont& caption = CurrentCaptionFont();
     painter.setFont(caption.font);
     painter.setPen(isEnabled() ? caption.color
                                : pal.color(QPalette::Disabled, QPalette::ButtonText));

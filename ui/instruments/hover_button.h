@@ -22,6 +22,8 @@ struct CaptionFont {
 
 class HoverButton : public InstrumentButton {
     Q_OBJECT
+    Q_PROPERTY(caloriva::CaptionFont fontEnter READ fontEnter WRITE setFontEnter)
+    Q_PROPERTY(caloriva::CaptionFont fontLeave READ fontLeave WRITE setFontLeave)
 
   public:
     explicit HoverButton(const QString& text = {}, QWidget* parent = nullptr);
@@ -32,7 +34,7 @@ class HoverButton : public InstrumentButton {
     void setFontLeave(const CaptionFont& font);
 
     // The caption font in force: FontEnter while hovered, FontLeave otherwise.
-    const CaptionFont& captionFont() const { return isHovered() ? fontEnter_ : fontLeave_; }
+    const CaptionFont& CurrentCaptionFont() const { return IsHovered() ? fontEnter_ : fontLeave_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -75,7 +75,7 @@ class PictureAccessible final : public QAccessibleWidget {
             return;
         }
         if (switcher_.isEnabled()) {
-            switcher_.click();
+            switcher_.Click();
         }
     }
 

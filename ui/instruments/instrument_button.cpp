@@ -9,7 +9,7 @@ InstrumentButton::InstrumentButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void InstrumentButton::setHovered(bool hovered) {
+void InstrumentButton::SetHovered(bool hovered) {
     if (hovered == hovered_) {
         return;
     }
@@ -18,12 +18,12 @@ void InstrumentButton::setHovered(bool hovered) {
 }
 
 void InstrumentButton::enterEvent(QEnterEvent* event) {
-    setHovered(true);
+    SetHovered(true);
     QAbstractButton::enterEvent(event);
 }
 
 void InstrumentButton::leaveEvent(QEvent* event) {
-    setHovered(false);
+    SetHovered(false);
     QAbstractButton::leaveEvent(event);
 }
 

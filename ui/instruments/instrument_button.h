@@ -12,7 +12,7 @@ class InstrumentButton : public QAbstractButton {
     Q_OBJECT
 
   public:
-    bool isHovered() const { return hovered_; }
+    bool IsHovered() const { return hovered_; }
 
   protected:
     explicit InstrumentButton(QWidget* parent);
@@ -22,7 +22,7 @@ class InstrumentButton : public QAbstractButton {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void setHovered(bool hovered);
+    void SetHovered(bool hovered);
 
     bool hovered_ = false;
 };

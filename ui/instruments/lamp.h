@@ -10,6 +10,9 @@ namespace caloriva {
 
 class Lamp : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(caloriva::Lamp::Colors onColors READ onColors WRITE setOnColors)
+    Q_PROPERTY(caloriva::Lamp::Colors offColors READ offColors WRITE setOffColors)
 
   public:
     // The color of the light and the color of its rim, for one state of the lamp.

@@ -182,7 +182,7 @@ const QPixmap& NeedleMeter::Reading() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(dialTransform_);
     painter.setClipRect(kFace);
-    paintNeedle(painter);
+    PaintNeedle(painter);
     return reading.pixels;
 }
 
@@ -194,10 +194,10 @@ const QPixmap& NeedleMeter::Dial() {
         painter.setRenderHint(QPainter::Antialiasing);
         FitDesignToWidget(painter, kDesignSize, size(), kFrameColor);
         dialTransform_ = painter.transform();
-        paintFrame(painter);
+        PaintFrame(painter);
         painter.setClipRect(kFace);
-        paintBands(painter);
-        paintGraduations(painter);
+        PaintBands(painter);
+        PaintGraduations(painter);
     }
     return dial_;
 }
@@ -207,13 +207,13 @@ void NeedleMeter::ForgetDial() {
     readings_ = {};
 }
 
-void NeedleMeter::paintFrame(QPainter& painter) const {
+void NeedleMeter::PaintFrame(QPainter& painter) const {
     DrawBevel(painter, kOuterFrame, kBevelWidth, BevelLight(), BevelDark());
     DrawBevel(painter, kInnerFrame, kBevelWidth, BevelDark(), BevelLight());
     painter.fillRect(kFace, kFaceColor);
 }
 
-void NeedleMeter::paintBands(QPainter& painter) const {
+void NeedleMeter::PaintBands(QPainter& painter) const {
     const double split = bandPercent_ / 100.0;
     // The warning band takes the first half of what lies above the split, danger the rest.
     const double danger = split + (1.0 - split) / 2.0;
@@ -240,7 +240,7 @@ void NeedleMeter::paintBands(QPainter& painter) const {
     band(danger, 1.0, kDangerBand);
 }
 
-void NeedleMeter::paintGraduations(QPainter& painter) const {
+void NeedleMeter::PaintGraduations(QPainter& painter) const {
     painter.save();
     const QPen pen(kTextColor, 1.0, Qt::SolidLine, Qt::FlatCap);
     const QPen smallPen(kSmallTickColor, 1.0, Qt::SolidLine, Qt::FlatCap);
@@ -284,7 +284,7 @@ void NeedleMeter::paintGraduations(QPainter& painter) const {
     painter.restore();
 }
 
-void NeedleMeter::paintNeedle(QPainter& painter) const {
+void NeedleMeter::PaintNeedle(QPainter& painter) const {
     painter.save();
     const double angle = NeedleAngle(position_, minimum_, maximum_);
     painter.setPen(QPen(kNeedleColor, 1.5, Qt::SolidLine, Qt::RoundCap));

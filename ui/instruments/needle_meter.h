@@ -15,6 +15,12 @@ namespace caloriva {
 
 class NeedleMeter : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
+    Q_PROPERTY(int position READ position WRITE setPosition NOTIFY positionChanged)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(int bandPercent READ bandPercent WRITE setBandPercent)
+    Q_PROPERTY(int tickCount READ tickCount WRITE setTickCount)
 
   public:
     // Half the needle's sweep: the minimum lies this many degrees left of vertical.
@@ -54,10 +60,10 @@ class NeedleMeter : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintFrame(QPainter& painter) const;
-    void paintBands(QPainter& painter) const;
-    void paintGraduations(QPainter& painter) const;
-    void paintNeedle(QPainter& painter) const;
+    void PaintFrame(QPainter& painter) const;
+    void PaintBands(QPainter& painter) const;
+    void PaintGraduations(QPainter& painter) const;
+    void PaintNeedle(QPainter& painter) const;
     // The dial without its needle, drawn again only when the widget's look or size changes.
     const QPixmap& Dial();
     // The dial with the needle at the current position.

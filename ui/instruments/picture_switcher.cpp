@@ -18,7 +18,7 @@ PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Image"));
-    followPicture();
+    FollowPicture();
 }
 
 void PictureSwitcher::setPictures(const QList<QPixmap>& pictures) {
@@ -26,7 +26,7 @@ void PictureSwitcher::setPictures(const QList<QPixmap>& pictures) {
     const int clamped = std::clamp(index_, 0, std::max(count() - 1, 0));
     const bool indexMoved = clamped != index_;
     index_ = clamped;
-    followPicture();
+    FollowPicture();
     if (indexMoved) {
         emit indexChanged(index_);
     }
@@ -38,7 +38,7 @@ void PictureSwitcher::setIndex(int index) {
         return;
     }
     index_ = index;
-    followPicture();
+    FollowPicture();
     emit indexChanged(index_);
 }
 
@@ -47,7 +47,7 @@ void PictureSwitcher::setPictureDescriptions(const QStringList& descriptions) {
         return;
     }
     descriptions_ = descriptions;
-    followPicture();
+    FollowPicture();
 }
 
 QSize PictureSwitcher::sizeHint() const {
@@ -57,11 +57,11 @@ QSize PictureSwitcher::sizeHint() const {
     return RoundedSize(pictures_.at(index_).deviceIndependentSize());
 }
 
-void PictureSwitcher::click() {
+void PictureSwitcher::Click() {
     emit clicked();
 }
 
-void PictureSwitcher::followPicture() {
+void PictureSwitcher::FollowPicture() {
     if (index_ < descriptions_.size()) {
         SetAccessibleValue(*this, descriptions_.at(index_));
     } else {
@@ -91,7 +91,7 @@ void PictureSwitcher::mousePressEvent(QMouseEvent* event) {
 
 void PictureSwitcher::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.Release(*event, rect())) {
-        click();
+        Click();
     }
 }
 
@@ -101,7 +101,7 @@ void PictureSwitcher::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!event->isAutoRepeat()) {
-        click();
+        Click();
     }
 }
 

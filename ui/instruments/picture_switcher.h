@@ -17,6 +17,11 @@ namespace caloriva {
 
 class PictureSwitcher : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QList<QPixmap> pictures READ pictures WRITE setPictures)
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(
+        QStringList pictureDescriptions READ pictureDescriptions WRITE setPictureDescriptions)
 
   public:
     explicit PictureSwitcher(QWidget* parent = nullptr);
@@ -30,9 +35,10 @@ class PictureSwitcher : public QWidget {
     // Kept within 0 to count() - 1 (0 while the list is empty).
     void setIndex(int index);
     // What a screen reader says for each picture, by index; an index without words is spoken.
+    const QStringList& pictureDescriptions() const { return descriptions_; }
     void setPictureDescriptions(const QStringList& descriptions);
     // What a click, the keyboard and a screen reader's press all come down to.
-    void click();
+    void Click();
 
     // The size of the picture shown, in device-independent pixels.
     QSize sizeHint() const override;
@@ -48,7 +54,7 @@ class PictureSwitcher : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void followPicture();
+    void FollowPicture();
 
     QList<QPixmap> pictures_;
     QStringList descriptions_;

@@ -20,6 +20,9 @@ namespace caloriva {
 // the state really changes.
 class PowerButton : public InstrumentButton {
     Q_OBJECT
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(QColor lampOffColor READ lampOffColor)
+    Q_PROPERTY(QColor lampOnColor READ lampOnColor)
 
   public:
     explicit PowerButton(QWidget* parent = nullptr);

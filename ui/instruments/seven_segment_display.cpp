@@ -150,11 +150,11 @@ void SevenSegmentDisplay::paintEvent(QPaintEvent* /*event*/) {
     const QString text = DigitsText(value_, digitCount_);
     for (int place = 0; place < digitCount_; ++place) {
         const QPointF origin(kSideMargin + place * (kCellWidth + kCellGap), kTopMargin);
-        paintDigit(painter, origin, SegmentMask(text.at(place)));
+        PaintDigit(painter, origin, SegmentMask(text.at(place)));
     }
 }
 
-void SevenSegmentDisplay::paintDigit(QPainter& painter, QPointF origin, std::uint8_t mask) const {
+void SevenSegmentDisplay::PaintDigit(QPainter& painter, QPointF origin, std::uint8_t mask) const {
     painter.save();
     painter.translate(origin);
     painter.setPen(Qt::NoPen);

@@ -14,6 +14,10 @@ namespace caloriva {
 
 class SevenSegmentDisplay : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(int digitCount READ digitCount WRITE setDigitCount)
+    Q_PROPERTY(QColor dimColor READ dimColor)
+    Q_PROPERTY(QColor litColor READ litColor)
 
   public:
     static constexpr int kMostDigits = 9;
@@ -50,7 +54,7 @@ class SevenSegmentDisplay : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintDigit(QPainter& painter, QPointF origin, std::uint8_t mask) const;
+    void PaintDigit(QPainter& painter, QPointF origin, std::uint8_t mask) const;
 
     int value_ = 0;
     int digitCount_ = 4;

@@ -10,6 +10,10 @@ namespace caloriva {
 
 class ShadedPanel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QColor faceColor READ faceColor WRITE setFaceColor)
+    Q_PROPERTY(QColor shadowColor READ shadowColor)
+    Q_PROPERTY(QColor highlightColor READ highlightColor)
+    Q_PROPERTY(int shadowWidth READ shadowWidth WRITE setShadowWidth)
 
   public:
     explicit ShadedPanel(QWidget* parent = nullptr);

@@ -26,11 +26,11 @@ SlideSwitch::SlideSwitch(QWidget* parent) : TrackControl(Qt::Horizontal, parent)
     setAccessibleName(tr("Commutateur"));
 }
 
-TrackScale SlideSwitch::thumbTrack() const {
-    return travelInsetBy(kMargin + kKnobHalf);
+TrackScale SlideSwitch::ThumbTrack() const {
+    return TravelInsetBy(kMargin + kKnobHalf);
 }
 
-int SlideSwitch::thumbHalfLength() const {
+int SlideSwitch::ThumbHalfLength() const {
     return kKnobHalf;
 }
 
@@ -47,7 +47,7 @@ QSize SlideSwitch::minimumSizeHint() const {
 void SlideSwitch::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QPalette& pal = palette();
-    const TrackScale track = thumbTrack();
+    const TrackScale track = ThumbTrack();
     const int centreY = height() / 2;
 
     const QRect slot(kMargin, centreY - kSlotHeight / 2, width() - 2 * kMargin, kSlotHeight);

@@ -10,6 +10,7 @@ namespace caloriva {
 
 class SlideSwitch : public TrackControl {
     Q_OBJECT
+    Q_PROPERTY(int offset READ offset WRITE setOffset)
 
   public:
     static constexpr int kPositionCount = 5;
@@ -20,13 +21,13 @@ class SlideSwitch : public TrackControl {
     int offset() const { return value(); }
     void setOffset(int offset) { setValue(offset); }
 
-    TrackScale thumbTrack() const override;
+    TrackScale ThumbTrack() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
-    int thumbHalfLength() const override;
+    int ThumbHalfLength() const override;
     void paintEvent(QPaintEvent* event) override;
 };
 

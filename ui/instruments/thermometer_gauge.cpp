@@ -160,11 +160,11 @@ void ThermometerGauge::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     FitDesignToWidget(painter, kDesignSize, size(), kBackground);
-    paintTube(painter);
-    paintScale(painter);
+    PaintTube(painter);
+    PaintScale(painter);
 }
 
-void ThermometerGauge::paintTube(QPainter& painter) const {
+void ThermometerGauge::PaintTube(QPainter& painter) const {
     painter.save();
     // Rounded glass: brightest along the middle, greying towards the edges.
     QLinearGradient shine(kTubeAxis - kBulbGlassRadius, 0.0, kTubeAxis + kBulbGlassRadius, 0.0);
@@ -185,7 +185,7 @@ void ThermometerGauge::paintTube(QPainter& painter) const {
     painter.restore();
 }
 
-void ThermometerGauge::paintScale(QPainter& painter) const {
+void ThermometerGauge::PaintScale(QPainter& painter) const {
     painter.save();
     const double line = kTubeAxis + kScaleOffset + 0.5;
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));

@@ -13,6 +13,11 @@ namespace caloriva {
 
 class ThermometerGauge : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double step READ step WRITE setStep)
+    Q_PROPERTY(double smallStep READ smallStep WRITE setSmallStep)
 
   public:
     // Where the scale lies in the gauge's own drawing space, top to bottom.
@@ -56,8 +61,8 @@ class ThermometerGauge : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintScale(QPainter& painter) const;
-    void paintTube(QPainter& painter) const;
+    void PaintScale(QPainter& painter) const;
+    void PaintTube(QPainter& painter) const;
 
     double minimum_ = 0.0;
     double maximum_ = 100.0;

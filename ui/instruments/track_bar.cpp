@@ -43,11 +43,11 @@ void TrackBar::setFrequency(int frequency) {
     update();
 }
 
-TrackScale TrackBar::thumbTrack() const {
-    return travelInsetBy(kMargin + kThumbHalf);
+TrackScale TrackBar::ThumbTrack() const {
+    return TravelInsetBy(kMargin + kThumbHalf);
 }
 
-int TrackBar::thumbHalfLength() const {
+int TrackBar::ThumbHalfLength() const {
     return kThumbHalf;
 }
 
@@ -66,7 +66,7 @@ QSize TrackBar::minimumSizeHint() const {
 void TrackBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QPalette& pal = palette();
-    const TrackScale track = thumbTrack();
+    const TrackScale track = ThumbTrack();
     const int centreX = width() / 2;
     const int thumbLength = ThumbLength(width());
     const int halfLength = thumbLength / 2;

@@ -11,6 +11,8 @@ namespace caloriva {
 
 class TrackBar : public TrackControl {
     Q_OBJECT
+    Q_PROPERTY(int position READ position WRITE setPosition)
+    Q_PROPERTY(int frequency READ frequency WRITE setFrequency)
 
   public:
     explicit TrackBar(QWidget* parent = nullptr);
@@ -23,13 +25,13 @@ class TrackBar : public TrackControl {
     // Values below 1 count as 1. PageUp/PageDown follow the frequency.
     void setFrequency(int frequency);
 
-    TrackScale thumbTrack() const override;
+    TrackScale ThumbTrack() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
-    int thumbHalfLength() const override;
+    int ThumbHalfLength() const override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -11,7 +11,7 @@ TrackControl::TrackControl(Qt::Orientation orientation, QWidget* parent) : QAbst
     setFocusPolicy(Qt::StrongFocus);
 }
 
-TrackScale TrackControl::travelInsetBy(int endInset) const {
+TrackScale TrackControl::TravelInsetBy(int endInset) const {
     const int length = orientation() == Qt::Vertical ? height() : width();
     const double nearEnd = endInset;
     const double farEnd = std::max(endInset, length - 1 - endInset);
@@ -21,7 +21,7 @@ TrackScale TrackControl::travelInsetBy(int endInset) const {
     return TrackScale{minimum(), maximum(), nearEnd, farEnd};
 }
 
-double TrackControl::alongTrack(const QPointF& point) const {
+double TrackControl::AlongTrack(const QPointF& point) const {
     return orientation() == Qt::Vertical ? point.y() : point.x();
 }
 
@@ -31,13 +31,13 @@ void TrackControl::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    const double pointer = alongTrack(event->position());
-    const double fromCentre = pointer - PixelOfValue(thumbTrack(), sliderPosition());
-    const bool onThumb = std::abs(fromCentre) <= thumbHalfLength();
+    const double pointer = AlongTrack(event->position());
+    const double fromCentre = pointer - PixelOfValue(ThumbTrack(), sliderPosition());
+    const bool onThumb = std::abs(fromCentre) <= ThumbHalfLength();
     grabOffset_ = onThumb ? fromCentre : 0.0;
     setSliderDown(true);
     if (!onThumb) {
-        setSliderPosition(ValueAtPixel(thumbTrack(), pointer));
+        setSliderPosition(ValueAtPixel(ThumbTrack(), pointer));
     }
 }
 
@@ -47,8 +47,8 @@ void TrackControl::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    const double pointer = alongTrack(event->position());
-    setSliderPosition(ValueAtPixel(thumbTrack(), pointer - *grabOffset_));
+    const double pointer = AlongTrack(event->position());
+    setSliderPosition(ValueAtPixel(ThumbTrack(), pointer - *grabOffset_));
 }
 
 void TrackControl::mouseReleaseEvent(QMouseEvent* event) {

@@ -19,25 +19,25 @@ class TrackControl : public QAbstractSlider {
   public:
     // Where the thumb's centre sits for each value, in the control's own coordinates along the
     // track (y for a vertical control, x for a horizontal one), at the control's current size.
-    virtual TrackScale thumbTrack() const = 0;
+    virtual TrackScale ThumbTrack() const = 0;
 
   protected:
     TrackControl(Qt::Orientation orientation, QWidget* parent);
 
     // Half the thumb's extent along the track: a press within it grabs the thumb.
-    virtual int thumbHalfLength() const = 0;
+    virtual int ThumbHalfLength() const = 0;
 
     // The thumb's travel over the whole length of the control less `endInset` at either end, the
     // minimum at the bottom of a vertical control and at the left of a horizontal one. A control
     // too short for the insets puts every value at the same place.
-    TrackScale travelInsetBy(int endInset) const;
+    TrackScale TravelInsetBy(int endInset) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    double alongTrack(const QPointF& point) const;
+    double AlongTrack(const QPointF& point) const;
 
     // Distance from the grabbing point to the thumb's centre while a drag is under way.
     std::optional<double> grabOffset_;

@@ -45,11 +45,11 @@ void VerticalSlider::setDimColor(const QColor& color) {
     update();
 }
 
-TrackScale VerticalSlider::thumbTrack() const {
-    return travelInsetBy(kInset + kThumbHalf);
+TrackScale VerticalSlider::ThumbTrack() const {
+    return TravelInsetBy(kInset + kThumbHalf);
 }
 
-int VerticalSlider::thumbHalfLength() const {
+int VerticalSlider::ThumbHalfLength() const {
     return kThumbHalf;
 }
 
@@ -73,7 +73,7 @@ void VerticalSlider::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(inner, Qt::black);
     PaintBevel(painter, frame, BevelStyle::Sunken, pal);
 
-    const TrackScale track = thumbTrack();
+    const TrackScale track = ThumbTrack();
     const int thumbY = PixelOfValue(track, sliderPosition());
     const int bottom = static_cast<int>(track.minimumPixel);
     const int top = static_cast<int>(track.maximumPixel);

@@ -12,6 +12,9 @@ namespace caloriva {
 
 class VerticalSlider : public TrackControl {
     Q_OBJECT
+    Q_PROPERTY(int position READ position WRITE setPosition)
+    Q_PROPERTY(QColor litColor READ litColor WRITE setLitColor)
+    Q_PROPERTY(QColor dimColor READ dimColor WRITE setDimColor)
 
   public:
     explicit VerticalSlider(QWidget* parent = nullptr);
@@ -24,13 +27,13 @@ class VerticalSlider : public TrackControl {
     QColor dimColor() const { return dimColor_; }
     void setDimColor(const QColor& color);
 
-    TrackScale thumbTrack() const override;
+    TrackScale ThumbTrack() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
-    int thumbHalfLength() const override;
+    int ThumbHalfLength() const override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

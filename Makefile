@@ -55,8 +55,15 @@ test-windows: windows
 
 FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
-format-check: deps
+# The layout of every source, then the naming rule (.clang-tidy) over the sources the build
+# compiles, read through its compile commands; clang-tidy's counts of what it left out of its
+# report are kept in build/clang-tidy.log, and shown only when it fails.
+format-check: deps build/CMakeCache.txt
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
+	@test -f build/compile_commands.json || cmake -S . -B build
+	find engine charting ui assets tests bench -name '*.cpp' | \
+	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
+	    { cat build/clang-tidy.log; exit 1; }
 
 test-plain: deps build/CMakeCache.txt
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)

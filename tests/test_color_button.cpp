@@ -34,20 +34,20 @@ QFont WindowFont() {
 class ColorButtonTest : public ::testing::Test {
   protected:
     ColorButtonTest() {
-        button.setFont(WindowFont());
-        button.setFaceColor(kFace);
-        button.setBorderColor(kBorder);
-        button.setHoverFaceColor(kHoverFace);
-        button.setDownFaceColor(kDownFace);
-        button.resize(kFermerSize);
-        button.setPalette(testing::SilverPalette());
+        button_.setFont(WindowFont());
+        button_.setFaceColor(kFace);
+        button_.setBorderColor(kBorder);
+        button_.setHoverFaceColor(kHoverFace);
+        button_.setDownFaceColor(kDownFace);
+        button_.resize(kFermerSize);
+        button_.setPalette(testing::SilverPalette());
     }
 
     // A point of the face away from the caption and the border.
-    QColor PaintedFace() { return button.grab().toImage().pixelColor(4, button.height() - 5); }
+    QColor PaintedFace() { return button_.grab().toImage().pixelColor(4, button_.height() - 5); }
 
-    ColorButton button{QStringLiteral("Fermer")};
-    QSignalSpy clicks{&button, &QAbstractButton::clicked};
+    ColorButton button_{QStringLiteral("Fermer")};
+    QSignalSpy clicks_{&button_, &QAbstractButton::clicked};
 };
 
 struct FaceCase {
@@ -64,7 +64,7 @@ class ColorButtonFaceTest : public ColorButtonTest,
                             public ::testing::WithParamInterface<FaceCase> {};
 
 TEST_P(ColorButtonFaceTest, PaintsTheFaceOfItsState) {
-    GetParam().act(button);
+    GetParam().act(button_);
     EXPECT_EQ(PaintedFace(), GetParam().expectedFace);
 }
 
@@ -99,8 +99,8 @@ class ColorButtonClickTest : public ColorButtonTest,
                              public ::testing::WithParamInterface<testing::ButtonClickCase> {};
 
 TEST_P(ColorButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
-    GetParam().act(button);
-    EXPECT_EQ(clicks.count(), GetParam().expectedClicks);
+    GetParam().act(button_);
+    EXPECT_EQ(clicks_.count(), GetParam().expectedClicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColorButtonClickTest,
@@ -108,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorButtonClickTest,
                          caloriva::testing::CaseName());
 
 TEST_F(ColorButtonTest, AccessibleNameKeepsTheCaptionExactly) {
-    button.setText(QStringLiteral("Copier  points"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    button_.setText(QStringLiteral("Copier  points"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button_);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Copier  points"));
 }
 
 TEST_F(ColorButtonTest, TakesTheFocusAndShowsIt) {
-    testing::ExpectFocusIsShown(button);
+    testing::ExpectFocusIsShown(button_);
 }
 
 bool IsInk(const QColor& c) {

@@ -33,14 +33,14 @@ const CaptionFont kMaroon{CaptionFontOf("Arial", 16), QColor(128, 0, 0)};
 class HoverButtonTest : public ::testing::Test {
   protected:
     HoverButtonTest() {
-        button.setFontEnter(kHovered);
-        button.setFontLeave(kMaroon);
-        button.resize(kSimulerSize);
-        button.setPalette(testing::SilverPalette());
+        button_.setFontEnter(kHovered);
+        button_.setFontLeave(kMaroon);
+        button_.resize(kSimulerSize);
+        button_.setPalette(testing::SilverPalette());
     }
 
-    HoverButton button{QStringLiteral("Simuler")};
-    QSignalSpy clicks{&button, &QAbstractButton::clicked};
+    HoverButton button_{QStringLiteral("Simuler")};
+    QSignalSpy clicks_{&button_, &QAbstractButton::clicked};
 };
 
 enum class Pointer { Enter, Leave };
@@ -60,12 +60,12 @@ class HoverButtonHoverTest : public HoverButtonTest,
 
 TEST_P(HoverButtonHoverTest, CaptionFontFollowsThePointer) {
     for (const Pointer event : GetParam().events) {
-        event == Pointer::Enter ? testing::SendEnter(button) : testing::SendLeave(button);
+        event == Pointer::Enter ? testing::SendEnter(button_) : testing::SendLeave(button_);
     }
-    EXPECT_EQ(button.IsHovered(), GetParam().expectedHovered);
+    EXPECT_EQ(button_.IsHovered(), GetParam().expectedHovered);
     const CaptionFont& expected = GetParam().expectedHovered ? kHovered : kMaroon;
-    EXPECT_EQ(button.CurrentCaptionFont().font, expected.font);
-    EXPECT_EQ(button.CurrentCaptionFont().color, expected.color);
+    EXPECT_EQ(button_.CurrentCaptionFont().font, expected.font);
+    EXPECT_EQ(button_.CurrentCaptionFont().color, expected.color);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,8 +81,8 @@ class HoverButtonClickTest : public HoverButtonTest,
                              public ::testing::WithParamInterface<testing::ButtonClickCase> {};
 
 TEST_P(HoverButtonClickTest, ClicksOnlyWhenTheUserMeansIt) {
-    GetParam().act(button);
-    EXPECT_EQ(clicks.count(), GetParam().expectedClicks);
+    GetParam().act(button_);
+    EXPECT_EQ(clicks_.count(), GetParam().expectedClicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoverButtonClickTest,
@@ -91,21 +91,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HoverButtonClickTest,
 
 TEST_F(HoverButtonTest, SizeHintHoldsTheCaptionInTheLargerFont) {
     const CaptionFont large{CaptionFontOf("Arial", 24), QColor(255, 0, 0)};
-    button.setFontEnter(large);
+    button_.setFontEnter(large);
     const QFontMetrics metrics(large.font);
-    EXPECT_GT(button.sizeHint().width(), metrics.horizontalAdvance(button.text()));
-    EXPECT_GT(button.sizeHint().height(), metrics.height());
+    EXPECT_GT(button_.sizeHint().width(), metrics.horizontalAdvance(button_.text()));
+    EXPECT_GT(button_.sizeHint().height(), metrics.height());
 }
 
 TEST_F(HoverButtonTest, AccessibleNameIsTheCaption) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button_);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Simuler"));
 }
 
 TEST_F(HoverButtonTest, TakesTheFocusAndShowsIt) {
-    testing::ExpectFocusIsShown(button);
+    testing::ExpectFocusIsShown(button_);
 }
 
 bool IsRed(const QColor& c) {
@@ -117,10 +117,10 @@ bool IsMaroon(const QColor& c) {
 
 TEST_F(HoverButtonTest, CaptionIsPaintedCentredInTheColorInForce) {
     const QImage resting =
-        testing::SaveSnapshot(button, kSimulerSize, QStringLiteral("hover_button_simuler"));
-    testing::SendEnter(button);
-    const QImage hovered =
-        testing::SaveSnapshot(button, kSimulerSize, QStringLiteral("hover_button_simuler_hovered"));
+        testing::SaveSnapshot(button_, kSimulerSize, QStringLiteral("hover_button_simuler"));
+    testing::SendEnter(button_);
+    const QImage hovered = testing::SaveSnapshot(button_, kSimulerSize,
+                                                 QStringLiteral("hover_button_simuler_hovered"));
 
     EXPECT_GT(testing::CountPixels(resting, IsMaroon), 40);
     EXPECT_EQ(testing::CountPixels(resting, IsRed), 0);
@@ -129,7 +129,7 @@ TEST_F(HoverButtonTest, CaptionIsPaintedCentredInTheColorInForce) {
 
     const QRect caption = testing::BoundsOfPixels(hovered, IsRed);
     const QFontMetrics metrics(kHovered.font);
-    EXPECT_NEAR(caption.width(), metrics.tightBoundingRect(button.text()).width(), 3);
+    EXPECT_NEAR(caption.width(), metrics.tightBoundingRect(button_.text()).width(), 3);
     EXPECT_NEAR(caption.center().x(), kSimulerSize.width() / 2.0, 2.0);
     EXPECT_NEAR(caption.center().y(), kSimulerSize.height() / 2.0, 3.0);
 }

@@ -24,16 +24,16 @@ constexpr QSize kLayoutSize(62, 33);
 class SlideSwitchTest : public ::testing::Test {
   protected:
     SlideSwitchTest() {
-        slideSwitch.resize(kLayoutSize);
-        slideSwitch.setOffset(2);
-        changes.clear();
+        slideSwitch_.resize(kLayoutSize);
+        slideSwitch_.setOffset(2);
+        changes_.clear();
     }
 
     // The horizontal centre of position `offset`: a fifth of the width per position.
-    int PositionX(int offset) const { return (2 * offset + 1) * slideSwitch.width() / 10; }
+    int PositionX(int offset) const { return (2 * offset + 1) * slideSwitch_.width() / 10; }
 
-    SlideSwitch slideSwitch;
-    QSignalSpy changes{&slideSwitch, &QAbstractSlider::valueChanged};
+    SlideSwitch slideSwitch_;
+    QSignalSpy changes_{&slideSwitch_, &QAbstractSlider::valueChanged};
 };
 
 struct ProgramCase {
@@ -52,12 +52,12 @@ class SlideSwitchProgramTest : public SlideSwitchTest,
 
 TEST_P(SlideSwitchProgramTest, SignalsExactlyTheRealChanges) {
     for (const int offset : GetParam().offsets) {
-        slideSwitch.setOffset(offset);
+        slideSwitch_.setOffset(offset);
     }
-    EXPECT_EQ(slideSwitch.offset(), GetParam().expectedOffset);
-    ASSERT_EQ(changes.count(), GetParam().expectedSignals);
+    EXPECT_EQ(slideSwitch_.offset(), GetParam().expectedOffset);
+    ASSERT_EQ(changes_.count(), GetParam().expectedSignals);
     if (GetParam().expectedSignals > 0) {
-        EXPECT_EQ(changes.last().at(0).toInt(), GetParam().expectedOffset);
+        EXPECT_EQ(changes_.last().at(0).toInt(), GetParam().expectedOffset);
     }
 }
 
@@ -73,28 +73,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlideSwitchTest, ClickOnAPositionMovesTheKnobThere) {
     for (const int offset : {0, 1, 3, 4, 2}) {
-        QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(offset), 16));
-        EXPECT_EQ(slideSwitch.offset(), offset) << "click at position " << offset;
+        QTest::mouseClick(&slideSwitch_, Qt::LeftButton, {}, QPoint(PositionX(offset), 16));
+        EXPECT_EQ(slideSwitch_.offset(), offset) << "click at position " << offset;
     }
-    EXPECT_EQ(changes.count(), 5);
+    EXPECT_EQ(changes_.count(), 5);
 }
 
 TEST_F(SlideSwitchTest, ClickOnTheKnobChangesNothing) {
-    QTest::mouseClick(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(2) + 3, 16));
-    EXPECT_EQ(slideSwitch.offset(), 2);
-    EXPECT_EQ(changes.count(), 0);
+    QTest::mouseClick(&slideSwitch_, Qt::LeftButton, {}, QPoint(PositionX(2) + 3, 16));
+    EXPECT_EQ(slideSwitch_.offset(), 2);
+    EXPECT_EQ(changes_.count(), 0);
 }
 
 TEST_F(SlideSwitchTest, DraggingTheKnobStopsAtEachPositionOnTheWay) {
-    QTest::mousePress(&slideSwitch, Qt::LeftButton, {}, QPoint(PositionX(2), 16));
-    QTest::mouseMove(&slideSwitch, QPoint(PositionX(3), 16));
-    EXPECT_EQ(slideSwitch.offset(), 3);
-    QTest::mouseMove(&slideSwitch, QPoint(slideSwitch.width() + 30, 16));
-    EXPECT_EQ(slideSwitch.offset(), 4);
-    QTest::mouseMove(&slideSwitch, QPoint(-30, 16));
-    EXPECT_EQ(slideSwitch.offset(), 0);
-    QTest::mouseRelease(&slideSwitch, Qt::LeftButton, {}, QPoint(-30, 16));
-    EXPECT_EQ(changes.count(), 3);
+    QTest::mousePress(&slideSwitch_, Qt::LeftButton, {}, QPoint(PositionX(2), 16));
+    QTest::mouseMove(&slideSwitch_, QPoint(PositionX(3), 16));
+    EXPECT_EQ(slideSwitch_.offset(), 3);
+    QTest::mouseMove(&slideSwitch_, QPoint(slideSwitch_.width() + 30, 16));
+    EXPECT_EQ(slideSwitch_.offset(), 4);
+    QTest::mouseMove(&slideSwitch_, QPoint(-30, 16));
+    EXPECT_EQ(slideSwitch_.offset(), 0);
+    QTest::mouseRelease(&slideSwitch_, Qt::LeftButton, {}, QPoint(-30, 16));
+    EXPECT_EQ(changes_.count(), 3);
 }
 
 using KeyCase = testing::SliderKeyCase;
@@ -102,7 +102,7 @@ using KeyCase = testing::SliderKeyCase;
 class SlideSwitchKeyTest : public SlideSwitchTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SlideSwitchKeyTest, ArrowsMoveOnePosition) {
-    testing::ExpectKeyMove(slideSwitch, changes, GetParam());
+    testing::ExpectKeyMove(slideSwitch_, changes_, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideSwitchKeyTest,
@@ -116,18 +116,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideSwitchKeyTest,
                          caloriva::testing::CaseName());
 
 TEST_F(SlideSwitchTest, AccessibleValueIsTheOffset) {
-    slideSwitch.setAccessibleName(QStringLiteral("Allure"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&slideSwitch);
+    slideSwitch_.setAccessibleName(QStringLiteral("Allure"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&slideSwitch_);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Allure"));
-    QTest::keyClick(&slideSwitch, Qt::Key_Left);
+    QTest::keyClick(&slideSwitch_, Qt::Key_Left);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 1);
     EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 4);
 }
 
 TEST_F(SlideSwitchTest, TakesTheFocusAndShowsIt) {
-    testing::ExpectFocusIsShown(slideSwitch);
+    testing::ExpectFocusIsShown(slideSwitch_);
 }
 
 TEST(SlideSwitchSizeTest, HintFitsTheLayoutForFivePositions) {

@@ -32,14 +32,14 @@ void SetUpAsSetPointBar(TrackBar& bar) {
 class TrackBarTest : public ::testing::Test {
   protected:
     TrackBarTest() {
-        SetUpAsSetPointBar(bar);
-        changes.clear();
+        SetUpAsSetPointBar(bar_);
+        changes_.clear();
     }
 
-    int ThumbCentre() const { return PixelOfValue(bar.ThumbTrack(), bar.position()); }
+    int ThumbCentre() const { return PixelOfValue(bar_.ThumbTrack(), bar_.position()); }
 
-    TrackBar bar;
-    QSignalSpy changes{&bar, &QAbstractSlider::valueChanged};
+    TrackBar bar_;
+    QSignalSpy changes_{&bar_, &QAbstractSlider::valueChanged};
 };
 
 struct ProgramCase {
@@ -57,11 +57,11 @@ class TrackBarProgramTest : public TrackBarTest,
                             public ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(TrackBarProgramTest, SignalsExactlyTheRealChanges) {
-    GetParam().act(bar);
-    EXPECT_EQ(bar.position(), GetParam().expectedPosition);
-    ASSERT_EQ(changes.count(), GetParam().expectedSignals);
+    GetParam().act(bar_);
+    EXPECT_EQ(bar_.position(), GetParam().expectedPosition);
+    ASSERT_EQ(changes_.count(), GetParam().expectedSignals);
     if (GetParam().expectedSignals > 0) {
-        EXPECT_EQ(changes.last().at(0).toInt(), GetParam().expectedPosition);
+        EXPECT_EQ(changes_.last().at(0).toInt(), GetParam().expectedPosition);
     }
 }
 
@@ -98,7 +98,7 @@ using KeyCase = testing::SliderKeyCase;
 class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(TrackBarKeyTest, MovesByTheKeysStep) {
-    testing::ExpectKeyMove(bar, changes, GetParam());
+    testing::ExpectKeyMove(bar_, changes_, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,61 +115,61 @@ INSTANTIATE_TEST_SUITE_P(
     caloriva::testing::CaseName());
 
 TEST_F(TrackBarTest, PageKeysFollowANewFrequency) {
-    bar.setFrequency(5);
-    QTest::keyClick(&bar, Qt::Key_PageUp);
-    EXPECT_EQ(bar.position(), 25);
+    bar_.setFrequency(5);
+    QTest::keyClick(&bar_, Qt::Key_PageUp);
+    EXPECT_EQ(bar_.position(), 25);
 }
 
 TEST_F(TrackBarTest, ClickOnTheTrackMovesTheThumbThere) {
-    const int x = bar.width() / 2;
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, 0));
-    EXPECT_EQ(bar.position(), 30);
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() - 1));
-    EXPECT_EQ(bar.position(), 5);
-    EXPECT_EQ(changes.count(), 2);
+    const int x = bar_.width() / 2;
+    QTest::mouseClick(&bar_, Qt::LeftButton, {}, QPoint(x, 0));
+    EXPECT_EQ(bar_.position(), 30);
+    QTest::mouseClick(&bar_, Qt::LeftButton, {}, QPoint(x, bar_.height() - 1));
+    EXPECT_EQ(bar_.position(), 5);
+    EXPECT_EQ(changes_.count(), 2);
 }
 
 TEST_F(TrackBarTest, PressOnTheThumbOffCentreDoesNotMoveIt) {
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2 + 10, ThumbCentre() + 5));
-    EXPECT_EQ(bar.position(), 20);
-    EXPECT_EQ(changes.count(), 0);
+    QTest::mouseClick(&bar_, Qt::LeftButton, {}, QPoint(bar_.width() / 2 + 10, ThumbCentre() + 5));
+    EXPECT_EQ(bar_.position(), 20);
+    EXPECT_EQ(changes_.count(), 0);
 }
 
 TEST_F(TrackBarTest, DraggingTheThumbFollowsTheMouseToBothEnds) {
-    const int x = bar.width() / 2;
+    const int x = bar_.width() / 2;
     const int grabbed = ThumbCentre() + 3;
-    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(x, grabbed));
+    QTest::mousePress(&bar_, Qt::LeftButton, {}, QPoint(x, grabbed));
     // Five values up: the thumb keeps the point where it was caught under the mouse.
-    const int fiveUp = PixelOfValue(bar.ThumbTrack(), 25) + 3;
-    QTest::mouseMove(&bar, QPoint(x, fiveUp));
-    EXPECT_EQ(bar.position(), 25);
-    QTest::mouseMove(&bar, QPoint(x, -40));
-    EXPECT_EQ(bar.position(), 30);
-    QTest::mouseMove(&bar, QPoint(x, bar.height() + 40));
-    EXPECT_EQ(bar.position(), 5);
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(x, bar.height() + 40));
-    EXPECT_EQ(changes.count(), 3);
+    const int fiveUp = PixelOfValue(bar_.ThumbTrack(), 25) + 3;
+    QTest::mouseMove(&bar_, QPoint(x, fiveUp));
+    EXPECT_EQ(bar_.position(), 25);
+    QTest::mouseMove(&bar_, QPoint(x, -40));
+    EXPECT_EQ(bar_.position(), 30);
+    QTest::mouseMove(&bar_, QPoint(x, bar_.height() + 40));
+    EXPECT_EQ(bar_.position(), 5);
+    QTest::mouseRelease(&bar_, Qt::LeftButton, {}, QPoint(x, bar_.height() + 40));
+    EXPECT_EQ(changes_.count(), 3);
     // Once released, moving the mouse moves nothing.
-    QTest::mouseMove(&bar, QPoint(x, 0));
-    EXPECT_EQ(bar.position(), 5);
+    QTest::mouseMove(&bar_, QPoint(x, 0));
+    EXPECT_EQ(bar_.position(), 5);
 }
 
 TEST_F(TrackBarTest, AccessibleValueFollowsThePosition) {
-    bar.setAccessibleName(QStringLiteral("Consigne"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    bar_.setAccessibleName(QStringLiteral("Consigne"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar_);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Consigne"));
-    QTest::keyClick(&bar, Qt::Key_End);
+    QTest::keyClick(&bar_, Qt::Key_End);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 30);
-    bar.setPosition(12);
+    bar_.setPosition(12);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 12);
     EXPECT_EQ(accessible->valueInterface()->minimumValue().toInt(), 5);
     EXPECT_EQ(accessible->valueInterface()->maximumValue().toInt(), 30);
 }
 
 TEST_F(TrackBarTest, TakesTheFocusAndShowsIt) {
-    testing::ExpectFocusIsShown(bar);
+    testing::ExpectFocusIsShown(bar_);
 }
 
 bool IsDark(const QColor& c) {

@@ -23,13 +23,13 @@ constexpr QSize kLayoutSize(25, 97);
 class VerticalSliderTest : public ::testing::Test {
   protected:
     VerticalSliderTest() {
-        slider.resize(kLayoutSize);
-        slider.setPosition(60);
-        changes.clear();
+        slider_.resize(kLayoutSize);
+        slider_.setPosition(60);
+        changes_.clear();
     }
 
-    VerticalSlider slider;
-    QSignalSpy changes{&slider, &QAbstractSlider::valueChanged};
+    VerticalSlider slider_;
+    QSignalSpy changes_{&slider_, &QAbstractSlider::valueChanged};
 };
 
 struct ProgramCase {
@@ -47,11 +47,11 @@ class VerticalSliderProgramTest : public VerticalSliderTest,
                                   public ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(VerticalSliderProgramTest, SignalsExactlyTheRealChanges) {
-    slider.setPosition(GetParam().newPosition);
-    EXPECT_EQ(slider.position(), GetParam().expectedPosition);
-    ASSERT_EQ(changes.count(), GetParam().expectedSignals);
+    slider_.setPosition(GetParam().newPosition);
+    EXPECT_EQ(slider_.position(), GetParam().expectedPosition);
+    ASSERT_EQ(changes_.count(), GetParam().expectedSignals);
     if (GetParam().expectedSignals > 0) {
-        EXPECT_EQ(changes.last().at(0).toInt(), GetParam().expectedPosition);
+        EXPECT_EQ(changes_.last().at(0).toInt(), GetParam().expectedPosition);
     }
 }
 
@@ -69,7 +69,7 @@ class VerticalSliderKeyTest : public VerticalSliderTest,
                               public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(VerticalSliderKeyTest, ArrowsStepByTwo) {
-    testing::ExpectKeyMove(slider, changes, GetParam());
+    testing::ExpectKeyMove(slider_, changes_, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,32 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
     caloriva::testing::CaseName());
 
 TEST_F(VerticalSliderTest, ClickAndDragFollowTheMouse) {
-    const int x = slider.width() / 2;
-    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(x, 0));
-    EXPECT_EQ(slider.position(), 120);
-    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(x, slider.height() - 1));
-    EXPECT_EQ(slider.position(), 0);
-    EXPECT_EQ(changes.count(), 2);
+    const int x = slider_.width() / 2;
+    QTest::mouseClick(&slider_, Qt::LeftButton, {}, QPoint(x, 0));
+    EXPECT_EQ(slider_.position(), 120);
+    QTest::mouseClick(&slider_, Qt::LeftButton, {}, QPoint(x, slider_.height() - 1));
+    EXPECT_EQ(slider_.position(), 0);
+    EXPECT_EQ(changes_.count(), 2);
 
     // Caught at the bottom and dragged up half the height: about half the range.
-    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(x, slider.height() - 1));
-    QTest::mouseMove(&slider, QPoint(x, slider.height() / 2));
-    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(x, slider.height() / 2));
-    EXPECT_NEAR(slider.position(), 60, 3);
+    QTest::mousePress(&slider_, Qt::LeftButton, {}, QPoint(x, slider_.height() - 1));
+    QTest::mouseMove(&slider_, QPoint(x, slider_.height() / 2));
+    QTest::mouseRelease(&slider_, Qt::LeftButton, {}, QPoint(x, slider_.height() / 2));
+    EXPECT_NEAR(slider_.position(), 60, 3);
 }
 
 TEST_F(VerticalSliderTest, AccessibleValueFollowsThePosition) {
-    slider.setAccessibleName(QStringLiteral("Gain"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&slider);
+    slider_.setAccessibleName(QStringLiteral("Gain"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&slider_);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->valueInterface(), nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Gain"));
-    QTest::keyClick(&slider, Qt::Key_Up);
+    QTest::keyClick(&slider_, Qt::Key_Up);
     EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), 62);
 }
 
 TEST_F(VerticalSliderTest, TakesTheFocusAndShowsIt) {
-    testing::ExpectFocusIsShown(slider);
+    testing::ExpectFocusIsShown(slider_);
 }
 
 TEST(VerticalSliderPaintingTest, LitPartGrowsWithTheValueAndStaysBelowTheThumb) {

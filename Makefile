@@ -60,7 +60,6 @@ FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' 
 # report are kept in build/clang-tidy.log, and shown only when it fails.
 format-check: deps build/CMakeCache.txt
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
-	@test -f build/compile_commands.json || cmake -S . -B build
 	find engine charting ui assets tests bench -name '*.cpp' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
 	    { cat build/clang-tidy.log; exit 1; }

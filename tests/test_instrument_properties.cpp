@@ -47,11 +47,10 @@ std::function<QVariant(const QWidget&)> Read(Value (Widget::*getter)() const) {
     };
 }
 
-const Lamp::Colors kBlueLamp{QColor(0, 0, 255), QColor(9, 9, 9)};
-const CaptionFont kRedCaption{QFont(QStringLiteral("Liberation Serif"), 11), QColor(255, 0, 0)};
-
 std::vector<PropertyCase> Cases() {
     const QColor teal(0, 128, 128);
+    const Lamp::Colors blueLamp{QColor(0, 0, 255), QColor(9, 9, 9)};
+    const CaptionFont redCaption{QFont(QStringLiteral("Liberation Serif"), 11), QColor(255, 0, 0)};
     return {
         {"NeedleMeterPosition", Make<NeedleMeter>(), "position", 150, 100,
          Read(&NeedleMeter::position)},
@@ -76,10 +75,10 @@ std::vector<PropertyCase> Cases() {
         {"DisplayDigits", Make<SevenSegmentDisplay>(), "digitCount", 6, 6,
          Read(&SevenSegmentDisplay::digitCount)},
         {"LampActive", Make<Lamp>(), "active", true, true, Read(&Lamp::isActive)},
-        {"LampOnColors", Make<Lamp>(), "onColors", QVariant::fromValue(kBlueLamp),
-         QVariant::fromValue(kBlueLamp), Read(&Lamp::onColors)},
-        {"LampOffColors", Make<Lamp>(), "offColors", QVariant::fromValue(kBlueLamp),
-         QVariant::fromValue(kBlueLamp), Read(&Lamp::offColors)},
+        {"LampOnColors", Make<Lamp>(), "onColors", QVariant::fromValue(blueLamp),
+         QVariant::fromValue(blueLamp), Read(&Lamp::onColors)},
+        {"LampOffColors", Make<Lamp>(), "offColors", QVariant::fromValue(blueLamp),
+         QVariant::fromValue(blueLamp), Read(&Lamp::offColors)},
         {"PowerButtonActive", Make<PowerButton>(), "active", true, true,
          Read(&PowerButton::isActive)},
         {"SwitcherIndexWithoutPictures", Make<PictureSwitcher>(), "index", 3, 0,
@@ -100,15 +99,15 @@ std::vector<PropertyCase> Cases() {
          Read(&ColorButton::downFaceColor)},
         {"ColorButtonText", Make<ColorButton>(), "textColor", teal, teal,
          Read(&ColorButton::textColor)},
-        {"HoverButtonEnter", Make<HoverButton>(), "fontEnter", QVariant::fromValue(kRedCaption),
-         QVariant::fromValue(kRedCaption), Read(&HoverButton::fontEnter)},
-        {"HoverButtonLeave", Make<HoverButton>(), "fontLeave", QVariant::fromValue(kRedCaption),
-         QVariant::fromValue(kRedCaption), Read(&HoverButton::fontLeave)},
-        {"TrackBarPosition", Make<TrackBar>(), "position", 7, 7, Read(&TrackBar::value)},
+        {"HoverButtonEnter", Make<HoverButton>(), "fontEnter", QVariant::fromValue(redCaption),
+         QVariant::fromValue(redCaption), Read(&HoverButton::fontEnter)},
+        {"HoverButtonLeave", Make<HoverButton>(), "fontLeave", QVariant::fromValue(redCaption),
+         QVariant::fromValue(redCaption), Read(&HoverButton::fontLeave)},
+        {"TrackBarPosition", Make<TrackBar>(), "position", 7, 7, Read(&TrackBar::position)},
         {"TrackBarFrequency", Make<TrackBar>(), "frequency", 0, 1, Read(&TrackBar::frequency)},
-        {"SlideSwitchOffset", Make<SlideSwitch>(), "offset", 9, 4, Read(&SlideSwitch::value)},
+        {"SlideSwitchOffset", Make<SlideSwitch>(), "offset", 9, 4, Read(&SlideSwitch::offset)},
         {"SliderPosition", Make<VerticalSlider>(), "position", 200, 120,
-         Read(&VerticalSlider::value)},
+         Read(&VerticalSlider::position)},
         {"SliderLit", Make<VerticalSlider>(), "litColor", teal, teal,
          Read(&VerticalSlider::litColor)},
         {"SliderDim", Make<VerticalSlider>(), "dimColor", teal, teal,

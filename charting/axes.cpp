@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "charting/processor_state.h"
+#include "engine/extended_real.h"
 #include "engine/number_text.h"
 #include "engine/rounding.h"
 
@@ -41,8 +42,9 @@ bool HasGraduations(double step, double min, double max) {
     return (max - min) / step <= kMostGraduations;
 }
 
+// Exact in a double.
 std::int32_t Half(std::int32_t length) {
-    return RoundHalfEven(static_cast<long double>(length) / 2);
+    return RoundHalfEven(length / 2.0);
 }
 
 QString LabelText(double value, double step) {
@@ -95,34 +97,25 @@ AxisStyle DefaultAxisStyle() {
     return style;
 }
 
-// The exact mappings below, and the proof that PixelScale's estimate agrees with them, count on
-// the 64-bit significand of the x87 80-bit format.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the exact pixel mappings need the 80-bit long double");
-
 std::int32_t ValueToPixelY(std::int32_t top, std::int32_t bottom, double value, double min,
                            double max) {
     if (max == min) {
-        return RoundHalfEven((static_cast<long double>(top) + bottom) / 2);
+        return RoundHalfEven((static_cast<double>(top) + bottom) / 2);  // exact
     }
-    const long double span = static_cast<long double>(bottom) - top;
-    return RoundHalfEven((static_cast<long double>(max) - value) * span /
-                             (static_cast<long double>(max) - min) +
-                         top);
+    const ExtendedReal span = ExtendedReal(bottom) - top;
+    return RoundHalfEven((ExtendedReal(max) - value) * span / (ExtendedReal(max) - min) + top);
 }
 
 std::int32_t ValueToPixelX(std::int32_t left, std::int32_t right, double value, double min,
                            double max) {
     if (max == min) {
-        return RoundHalfEven((static_cast<long double>(left) + right) / 2);
+        return RoundHalfEven((static_cast<double>(left) + right) / 2);  // exact
     }
-    const long double span = static_cast<long double>(right) - left;
-    return RoundHalfEven((static_cast<long double>(value) - min) * span /
-                             (static_cast<long double>(max) - min) +
-                         left);
+    const ExtendedReal span = ExtendedReal(right) - left;
+    return RoundHalfEven((ExtendedReal(value) - min) * span / (ExtendedReal(max) - min) + left);
 }
 
-// The mappings are defined in 80-bit precision, whose operations cost several times those of
+// The mappings are defined in the 80-bit format, whose operations cost many times those of
 // doubles. A PixelScale first estimates the same expression in doubles, with the pixels per unit
 // of value worked out once, and keeps the estimate unless it lies near a half pixel.
 //
@@ -230,10 +223,11 @@ void DrawVerticalAxis(std::int32_t x, Canvas& canvas, AxisStyle style, double st
             Offset(column, Half(canvas.TextWidth(QStringLiteral("W"))));
         const std::int32_t labelRise = Half(canvas.TextHeight());
         const std::int32_t tickLength = canvas.Device(style.TickLength);
+        const PixelScale rows = PixelScale::Rows(top, bottom, min, max);
         bool labelled = false;
         double v = max;
         for (std::int32_t count = 0; v >= min && count <= kMostGraduations; ++count) {
-            const std::int32_t row = ValueToPixelY(top, bottom, v, min, max);
+            const std::int32_t row = rows(v);
             if (!style.Grid) {
                 canvas.SetPenColor(style.Color);
                 Line(canvas, column, row, Offset(column, tickLength), row);
@@ -263,10 +257,11 @@ void DrawHorizontalAxis(std::int32_t y, Canvas& canvas, AxisStyle style, double 
     if (HasGraduations(step, min, max)) {
         const std::int32_t labelRow = Offset(row, Half(canvas.TextHeight()));
         const std::int32_t tickLength = canvas.Device(style.TickLength);
+        const PixelScale columns = PixelScale::Columns(left, right, min, max);
         bool labelled = false;
         double v = min;
         for (std::int32_t count = 0; v <= max && count <= kMostGraduations; ++count) {
-            const std::int32_t column = ValueToPixelX(left, right, v, min, max);
+            const std::int32_t column = columns(v);
             if (!style.Grid) {
                 canvas.SetPenColor(style.Color);
                 Line(canvas, column, row, column, Offset(row, tickLength));

@@ -18,6 +18,7 @@
 
 #include "charting/fonts.h"
 #include "charting/text_stamps.h"
+#include "engine/extended_real.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -54,7 +55,7 @@ uchar* PaintRun(uchar* pixel, std::int64_t count, const std::int64_t step, const
 }  // namespace
 
 std::int32_t PointsToPixels(std::int32_t points) {
-    return std::max(1, RoundHalfEven(static_cast<long double>(points) * 96 / 72));
+    return std::max(1, RoundHalfEven(ExtendedReal(points) * 96 / 72));
 }
 
 Canvas::Canvas(std::int32_t width, std::int32_t height, double ratio) {
@@ -63,18 +64,19 @@ Canvas::Canvas(std::int32_t width, std::int32_t height, double ratio) {
 }
 
 std::int32_t Canvas::Device(std::int32_t logical) const {
-    return ratio_ == 1 ? logical : RoundHalfEven(static_cast<long double>(logical) * ratio_);
+    return ratio_ == 1 ? logical : RoundHalfEven(ExtendedReal(logical) * ratio_);
 }
 
 void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground) {
     ratio_ = std::isfinite(ratio) && ratio >= 1 ? ratio : 1;
     logicalWidth_ = std::max(width, 0);
     logicalHeight_ = std::max(height, 0);
-    penWidth_ = std::max(1, RoundHalfEven(static_cast<long double>(ratio_)));
+    penWidth_ = std::max(1, RoundHalfEven(ratio_));
     // The image covers the whole logical area, so a fractional ratio rounds up.
     const auto deviceSize = [this](std::int32_t logical) {
-        return static_cast<std::int32_t>(
-            std::min<long double>(std::ceil(static_cast<long double>(logical) * ratio_), 1 << 30));
+        // Whole: its rounding is exact.
+        const ExtendedReal pixels = (ExtendedReal(logical) * ratio_).Ceiling();
+        return pixels < (1 << 30) ? RoundHalfEven(pixels) : 1 << 30;
     };
     const QSize size =
         width > 0 && height > 0 ? QSize(deviceSize(width), deviceSize(height)) : QSize();
@@ -397,9 +399,7 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
 void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
     fontColor_ = color;
     const std::int32_t pixels = PointsToPixels(points);
-    UseFont(name, ratio_ == 1
-                      ? pixels
-                      : std::max(1, RoundHalfEven(static_cast<long double>(pixels) * ratio_)));
+    UseFont(name, ratio_ == 1 ? pixels : std::max(1, RoundHalfEven(ExtendedReal(pixels) * ratio_)));
 }
 
 void Canvas::UseFont(const QString& name, std::int32_t pixels) {

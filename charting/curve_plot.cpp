@@ -10,6 +10,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/extended_real.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -53,18 +54,17 @@ class HandOver {
 }  // namespace
 
 std::int32_t TitleRow(std::int32_t height, double totalTime) {
-    const long double rows = static_cast<long double>(height) - 10;
+    const ExtendedReal rows = ExtendedReal(height) - 10;
     const std::int64_t centre =
-        totalTime == 5
-            ? RoundHalfEven(5 + rows)
-            : RoundHalfEven(5 + rows * totalTime / (static_cast<long double>(totalTime) - 5));
+        totalTime == 5 ? RoundHalfEven(5 + rows)
+                       : RoundHalfEven(5 + rows * totalTime / (ExtendedReal(totalTime) - 5));
     return static_cast<std::int32_t>(
         std::max<std::int64_t>(centre - 16, std::numeric_limits<std::int32_t>::min()));
 }
 
 std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth, double ratio) {
     const std::int32_t end = width - kCurveRightInset;
-    return (ratio == 1 ? end : RoundHalfEven(static_cast<long double>(end) * ratio)) - titleWidth;
+    return (ratio == 1 ? end : RoundHalfEven(ExtendedReal(end) * ratio)) - titleWidth;
 }
 
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,

@@ -1,6 +1,7 @@
 // Number texts: the one way a real is written for the user, and the one way a typed number is
 // read. Both work on decimal digits so that the texts are the same on every machine and in
-// every locale; reading computes in 80-bit extended precision before rounding to a double.
+// every locale; reading rounds the exact decimal value once to the 80-bit format, then to a
+// double.
 #include "engine/number_text.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/extended_real.h"
+
 namespace caloriva {
 namespace {
 
@@ -23,34 +26,17 @@ constexpr int kScientificDigits = 3;
 
 // ---- Reading -------------------------------------------------------------------------------
 
-// A uint64 holds every 19-digit decimal exactly. The digits beyond are only counted, each as a
-// factor of ten: leaving them out changes the value by less than 1e-18 of it, a hundredth of
-// what a double resolves.
-constexpr int kHeldDigits = 19;
 // Far beyond any exponent that matters (an 80-bit real ends near 1e4932), and far from the
 // int64 limits, so the scale arithmetic below can never overflow whatever the text's length.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
-constexpr std::int64_t kScaleCap = 20'000;
-// Exact in 80 bits up to 10^27 (5^27 fits in the 64-bit significand).
-constexpr int kExactPowers = 27;
-// The halfway point between the largest double and 2^1024: from there on a double rounds to
-// infinity. It is exact in 80 bits.
-constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p1023L;
 
-// The digits of a number read together as one whole integer.
+// The digits of a number read together as one whole integer, leading zeros left out.
 struct WholeNumber {
-    std::uint64_t held = 0;
-    int heldDigits = 0;  // significant digits in `held`; leading zeros are not counted
-    std::int64_t omittedDigits = 0;
+    std::string digits;
 
     void Append(char digit) {
-        if (heldDigits == kHeldDigits) {
-            ++omittedDigits;
-            return;
-        }
-        held = held * 10 + static_cast<std::uint64_t>(digit - '0');
-        if (held != 0) {
-            ++heldDigits;
+        if (!digits.empty() || digit != '0') {
+            digits += digit;
         }
     }
 };
@@ -118,38 +104,20 @@ bool ReadExponent(TextCursor& cursor, std::int64_t& exponent) {
     return true;
 }
 
-long double ExactPowerOfTen(int n) {
-    long double power = 1;
-    for (int i = 0; i < n; ++i) {
-        power *= 10;
-    }
-    return power;
+// The halfway point between the largest double and 2^1024, (2^54 - 1) × 2^970: from there on a
+// double rounds to infinity.
+ExtendedReal DoubleOverflow() {
+    return ExtendedReal::FromParts(false, (std::uint64_t{1} << 54) - 1, 970);
 }
 
-// magnitude × 10^scale with a single rounding whenever the power of ten is exact.
-long double ScaleByPowerOfTen(long double magnitude, std::int64_t scale) {
-    if (scale >= 0 && scale <= kExactPowers) {
-        return magnitude * ExactPowerOfTen(static_cast<int>(scale));
-    }
-    if (scale < 0 && scale >= -kExactPowers) {
-        return magnitude / ExactPowerOfTen(static_cast<int>(-scale));
-    }
-    // Beyond the cap the result is infinite or zero either way; the clamp keeps powl sane.
-    const std::int64_t clamped = std::clamp(scale, -kScaleCap, kScaleCap);
-    return magnitude * std::pow(10.0L, static_cast<long double>(clamped));
-}
-
-// The integer `number` times 10^scale, rounded to a double; throws beyond a double's range.
-double ToDouble(const WholeNumber& number, std::int64_t scale, bool negative) {
-    // Zero stays zero whatever the exponent (and never becomes 0 × infinity).
-    const long double magnitude = number.held == 0
-                                      ? 0.0L
-                                      : ScaleByPowerOfTen(static_cast<long double>(number.held),
-                                                          scale + number.omittedDigits);
-    if (magnitude >= kDoubleOverflow) {
+// The integer `number` times 10^scale, rounded once to the 80-bit format and then to a double;
+// throws beyond a double's range.
+double ValueOf(const WholeNumber& number, std::int64_t scale, bool negative) {
+    const ExtendedReal magnitude = ExtendedFromDecimal(number.digits, scale);
+    if (magnitude >= DoubleOverflow()) {
         throw NumberOverflow("floating-point overflow");
     }
-    const auto value = static_cast<double>(magnitude);
+    const double value = magnitude.ToDouble();
     return negative ? -value : value;
 }
 
@@ -355,10 +323,10 @@ TextReading TextToReal(std::string_view text) {
     const bool exponentComplete = ReadExponent(cursor, exponent);
 
     if (exponentComplete && cursor.AtEnd() && cursor.Position() > bodyStart) {
-        return {ToDouble(digits, exponent - decimals, negative), true};
+        return {ValueOf(digits, exponent - decimals, negative), true};
     }
     // Not a number: what counts is the digits read so far as one whole number, unsigned.
-    return {ToDouble(digits, 0, false), false};
+    return {ValueOf(digits, 0, false), false};
 }
 
 std::string FixedText(double x) {

@@ -22,11 +22,11 @@ struct TextReading {
 };
 
 // Reads a typed number: blanks (spaces only), a sign, digits with an optional point and an
-// optional exponent, and nothing after. The value is computed in 80-bit extended precision,
-// then rounded to a double; one too small for a double becomes 0 or a denormal. Any byte string
-// is accepted (NULs and 8-bit bytes are simply offending characters).
-// Throws NumberOverflow when the magnitude is beyond a double, and also when the digits of an
-// invalid text, read as one whole number, are: the result is never infinite.
+// optional exponent, and nothing after. The exact decimal value is rounded once to the 80-bit
+// extended format, then to a double; one too small for a double becomes 0 or a denormal. Any byte
+// string is accepted (NULs and 8-bit bytes are simply offending characters). Throws NumberOverflow
+// when the magnitude is beyond a double, and also when the digits of an invalid text, read as one
+// whole number, are: the result is never infinite.
 TextReading TextToReal(std::string_view text);
 
 // The one text form of a number shown anywhere in the program: four decimals without trailing

@@ -5,7 +5,7 @@
 
 namespace caloriva {
 
-std::int32_t RoundHalfEven(long double value) {
+std::int32_t RoundHalfEven(double value) {
     if (std::isnan(value)) {
         return 0;
     }
@@ -15,10 +15,10 @@ std::int32_t RoundHalfEven(long double value) {
     // current mode, to nearest with ties to even, which nothing in the program changes; unlike
     // nearbyint it does not save and restore the floating-point environment on every call,
     // which made it the bulk of a graph redraw.
-    if (value <= static_cast<long double>(kLowest)) {
+    if (value <= kLowest) {
         return kLowest;
     }
-    if (value >= static_cast<long double>(kHighest)) {
+    if (value >= kHighest) {
         return kHighest;
     }
     return static_cast<std::int32_t>(std::lrint(value));

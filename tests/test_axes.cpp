@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "engine/extended_real.h"
 #include "engine/rounding.h"
 
 namespace caloriva {
@@ -79,16 +80,16 @@ class Scale : public ::testing::TestWithParam<ScaleCase> {};
 // along the pixel range and twenty beyond it, or a thousand from each end of a long range.
 std::vector<double> AroundHalves(const ScaleCase& c, bool rows) {
     std::vector<double> values;
-    const long double span = static_cast<long double>(c.last) - c.first;
-    const long double range = static_cast<long double>(c.max) - c.min;
-    const long double low = std::min(c.first, c.last) - 20.5L;
-    const long double high = std::max(c.first, c.last) + 20.5L;
-    for (long double half = low; half <= high; half += 1) {
+    const ExtendedReal span = ExtendedReal(c.last) - c.first;
+    const ExtendedReal range = ExtendedReal(c.max) - c.min;
+    const ExtendedReal low = std::min(c.first, c.last) - ExtendedReal(20.5);
+    const ExtendedReal high = std::max(c.first, c.last) + ExtendedReal(20.5);
+    for (ExtendedReal half = low; half <= high; half += 1) {
         if (half > low + 1000 && half < high - 1000) {
             half = high - 1000;
         }
-        const long double offset = (half - c.first) * range / span;
-        double value = static_cast<double>(rows ? c.max - offset : c.min + offset);
+        const ExtendedReal offset = (half - c.first) * range / span;
+        double value = (rows ? c.max - offset : c.min + offset).ToDouble();
         for (int step = 0; step < 4; ++step) {
             value = std::nextafter(value, -kInfinity);
         }
@@ -182,7 +183,7 @@ QFont LabelFont() {
 }
 
 int HalfOf(int length) {
-    return RoundHalfEven(length / 2.0L);
+    return RoundHalfEven(length / 2.0);
 }
 
 // The label's box in the axis image must look exactly like the text drawn alone at that place.

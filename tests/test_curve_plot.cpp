@@ -241,8 +241,8 @@ TEST(CurvePlot, PowerAxisCarriesTheSingleLabel7E2) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
-    const int column = 25 + RoundHalfEven(metrics.horizontalAdvance(QStringLiteral("W")) / 2.0L);
-    const int rise = RoundHalfEven(metrics.height() / 2.0L);
+    const int column = 25 + RoundHalfEven(metrics.horizontalAdvance(QStringLiteral("W")) / 2.0);
+    const int rise = RoundHalfEven(metrics.height() / 2.0);
     QRect box;
     const QImage alone = TextAlone(column, 79 - rise, QStringLiteral(" 7E2"),
                                    QStringLiteral("ARIAL"), 8, kYellow, box);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "charting/point_table.h"
-#include "engine/rounding.h"
+#include "engine/extended_real.h"
 #include "ui/gauge_range.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/accessible_value.h"
@@ -109,7 +109,8 @@ void GraphWindow::CopyGraph() const {
     // The picture as shown, in the screen's own pixels with its device pixel ratio; the ratio
     // also goes into the resolution other programs read, 96 dots per inch a logical pixel.
     QImage picture = image_->image();
-    const int dotsPerMeter = RoundHalfEven(96 / 0.0254L * picture.devicePixelRatio());
+    const int dotsPerMeter =
+        RoundHalfEven(96 / ExtendedFromDecimal("254", -4) * picture.devicePixelRatio());
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
     QGuiApplication::clipboard()->setImage(picture);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/rounding.h"
+#include "engine/extended_real.h"
 
 namespace caloriva {
 
@@ -12,9 +12,9 @@ int PixelOfValue(const TrackScale& scale, int value) {
     if (scale.maximum <= scale.minimum) {
         return RoundHalfEven(scale.minimumPixel);
     }
-    // long double: the span of two ints may not fit in an int.
-    const long double fraction = (static_cast<long double>(held) - scale.minimum) /
-                                 (static_cast<long double>(scale.maximum) - scale.minimum);
+    // In the 80-bit format: the span of two ints may not fit in an int.
+    const ExtendedReal fraction =
+        (ExtendedReal(held) - scale.minimum) / (ExtendedReal(scale.maximum) - scale.minimum);
     return RoundHalfEven(scale.minimumPixel + fraction * (scale.maximumPixel - scale.minimumPixel));
 }
 
@@ -22,12 +22,11 @@ int ValueAtPixel(const TrackScale& scale, double pixel) {
     if (scale.maximum <= scale.minimum || scale.maximumPixel == scale.minimumPixel) {
         return scale.minimum;
     }
-    const long double fraction =
-        (static_cast<long double>(pixel) - scale.minimumPixel) /
-        (static_cast<long double>(scale.maximumPixel) - scale.minimumPixel);
-    const long double clamped = std::clamp(fraction, 0.0L, 1.0L);
-    const long double value =
-        scale.minimum + clamped * (static_cast<long double>(scale.maximum) - scale.minimum);
+    const ExtendedReal fraction = (ExtendedReal(pixel) - scale.minimumPixel) /
+                                  (ExtendedReal(scale.maximumPixel) - scale.minimumPixel);
+    const ExtendedReal clamped = std::clamp(fraction, ExtendedReal(0), ExtendedReal(1));
+    const ExtendedReal value =
+        scale.minimum + clamped * (ExtendedReal(scale.maximum) - scale.minimum);
     return std::clamp(RoundHalfEven(value), scale.minimum, scale.maximum);
 }
 

@@ -1,0 +1,220 @@
+// A typed number is its exact decimal value rounded once to the 80-bit format, then to a double.
+// Checked against exact rational arithmetic: the 80-bit value the reader rounds to must be at
+// least as near the decimal as both its neighbours, and the even one of two equally near; the
+// typed text must then read as that value's double. Cases: short numbers with far exponents, long
+// digit runs next to the halfway points between two doubles and between two 80-bit values, and
+// ordinary entries.
+#include <gtest/gtest.h>
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "engine/extended_real.h"
+#include "engine/number_text.h"
+
+namespace caloriva {
+namespace {
+
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+constexpr int kCases = CALORIVA_THOROUGH ? 20'000 : 1'000;
+
+// A decimal: its digits as one whole number, and a power of ten.
+struct Decimal {
+    std::string digits;
+    std::int64_t exponent = 0;
+
+    std::string Text() const { return digits + "e" + std::to_string(exponent); }
+};
+
+cpp_rational PowerOfTwo(std::int64_t exponent) {
+    const cpp_int power = cpp_int(1) << static_cast<unsigned>(std::llabs(exponent));
+    return exponent >= 0 ? cpp_rational(power) : cpp_rational(cpp_int(1), power);
+}
+
+cpp_rational ExactValue(const Decimal& d) {
+    const cpp_int power = pow(cpp_int(10), static_cast<unsigned>(std::llabs(d.exponent)));
+    const cpp_int whole(d.digits);
+    return d.exponent >= 0 ? cpp_rational(whole * power) : cpp_rational(whole, power);
+}
+
+// A positive 80-bit value as significand × 2^exponent, the significand of 64 bits.
+struct Binary {
+    cpp_int significand;
+    std::int64_t exponent = 0;
+
+    cpp_rational Value() const { return cpp_rational(significand) * PowerOfTwo(exponent); }
+};
+
+Binary Split(const ExtendedReal& x) {
+    return {cpp_int(x.Significand()), x.Exponent()};
+}
+
+// The exact decimal digits of significand × 2^exponent.
+Decimal DigitsOf(const cpp_int& significand, std::int64_t exponent) {
+    if (exponent >= 0) {
+        return {cpp_int(significand << static_cast<unsigned>(exponent)).str(), 0};
+    }
+    const cpp_int scaled = significand * pow(cpp_int(5), static_cast<unsigned>(-exponent));
+    return {scaled.str(), exponent};
+}
+
+// Checks the reading of d: that the reader rounds it to the nearest 80-bit value, and that the
+// text in three spellings reads as that value's double.
+void ExpectExactReading(const Decimal& d) {
+    SCOPED_TRACE(d.Text().substr(0, 60));
+    const cpp_rational exact = ExactValue(d);
+    const ExtendedReal rounded = ExtendedFromDecimal(d.digits, d.exponent);
+    ASSERT_GT(rounded, 0);
+    const Binary b = Split(rounded);
+    const cpp_int top = cpp_int(1) << 63;
+    const Binary above{b.significand + 1, b.exponent};
+    const Binary below = b.significand == top ? Binary{(top << 1) - 1, b.exponent - 1}
+                                              : Binary{b.significand - 1, b.exponent};
+    const cpp_rational distance = abs(exact - b.Value());
+    const cpp_rational aboveDistance = abs(exact - above.Value());
+    const cpp_rational belowDistance = abs(exact - below.Value());
+    EXPECT_LE(distance, aboveDistance);
+    EXPECT_LE(distance, belowDistance);
+    if (distance == aboveDistance || distance == belowDistance) {
+        EXPECT_FALSE(bit_test(b.significand, 0)) << "a tie goes to the even significand";
+    }
+    const double expected = rounded.ToDouble();
+    EXPECT_EQ(TextToReal(d.Text()).value, expected);
+    EXPECT_EQ(TextToReal("-" + d.Text()).value, -expected);
+    // The same number written with a point inside its digits.
+    if (d.digits.size() > 1) {
+        const std::size_t point = d.digits.size() / 2;
+        const std::string pointed =
+            d.digits.substr(0, point) + "." + d.digits.substr(point) + "E" +
+            std::to_string(d.exponent + static_cast<std::int64_t>(d.digits.size() - point));
+        EXPECT_EQ(TextToReal(pointed).value, expected);
+    }
+}
+
+class Cases {
+  public:
+    // One to three digits, exponents over the whole range of doubles.
+    Decimal Short() {
+        std::string digits = std::to_string(1 + Pick(999));
+        return {digits, Pick(636) - 330};
+    }
+
+    // Up to 17 digits, exponents within twenty.
+    Decimal Ordinary() {
+        const std::int64_t digits = 1 + Pick(17);
+        std::string text = std::to_string(1 + Pick(9));
+        for (std::int64_t i = 1; i < digits; ++i) {
+            text += static_cast<char>('0' + Pick(10));
+        }
+        return {text, Pick(41) - 20 - digits};
+    }
+
+    // The halfway point between a random double and the next one up: normal or subnormal.
+    Decimal DoubleMidpoint() {
+        const double x = std::ldexp(1.0 + static_cast<double>(random_() >> 12) * 0x1p-52,
+                                    static_cast<int>(Pick(2093)) - 1070);
+        int exponent = 0;
+        const double fraction = std::frexp(x, &exponent);
+        const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+        std::int64_t unit = exponent - 53;
+        if (unit < -1074) {
+            // A subnormal: fewer bits, the same place for the last one.
+            return Near(DigitsOf(cpp_int(significand >> (-1074 - unit)) * 2 + 1, -1075));
+        }
+        return Near(DigitsOf(cpp_int(significand) * 2 + 1, unit - 1));
+    }
+
+    // The halfway point between two neighbours of the 80-bit format.
+    Decimal ExtendedMidpoint() {
+        const cpp_int significand(random_() | (std::uint64_t{1} << 63));
+        return Near(DigitsOf(significand * 2 + 1, Pick(2000) - 1000 - 64));
+    }
+
+  private:
+    // The point itself, or a long digit run just below or just above it.
+    Decimal Near(Decimal point) {
+        switch (Pick(4)) {
+            case 0:
+                return point;
+            case 1:
+                point.digits += "000000000000000000001";
+                point.exponent -= 21;
+                return point;
+            default: {
+                const std::size_t kept = std::min<std::size_t>(
+                    point.digits.size(), 17 + static_cast<std::size_t>(Pick(40)));
+                const std::int64_t dropped = static_cast<std::int64_t>(point.digits.size() - kept);
+                Decimal cut{point.digits.substr(0, kept), point.exponent + dropped};
+                if (Pick(2) == 0) {
+                    cut.digits = cpp_int(cpp_int(cut.digits) + 1).str();
+                }
+                return cut;
+            }
+        }
+    }
+
+    std::int64_t Pick(std::int64_t count) {
+        return static_cast<std::int64_t>(random_() % static_cast<std::uint64_t>(count));
+    }
+
+    std::mt19937_64 random_{20261217};
+};
+
+TEST(ExactReading, ShortNumbersWithFarExponents) {
+    Cases cases;
+    for (int i = 0; i < kCases && !HasFailure(); ++i) {
+        ExpectExactReading(cases.Short());
+    }
+}
+
+TEST(ExactReading, LongDigitRunsNextToHalfwayPointsBetweenDoubles) {
+    Cases cases;
+    for (int i = 0; i < kCases && !HasFailure(); ++i) {
+        ExpectExactReading(cases.DoubleMidpoint());
+    }
+}
+
+TEST(ExactReading, LongDigitRunsNextToHalfwayPointsOfTheFormat) {
+    Cases cases;
+    for (int i = 0; i < kCases && !HasFailure(); ++i) {
+        ExpectExactReading(cases.ExtendedMidpoint());
+    }
+}
+
+TEST(ExactReading, OrdinaryEntries) {
+    Cases cases;
+    for (int i = 0; i < kCases && !HasFailure(); ++i) {
+        ExpectExactReading(cases.Ordinary());
+    }
+}
+
+// Numbers a 19-digit reader with a rounded power of ten got one bit wrong.
+TEST(ExactReading, NumbersTheOldReaderMissed) {
+    for (const char* text : {"86e215", "37e-300"}) {
+        ExpectExactReading(
+            {std::string(text, std::strchr(text, 'e')), std::stoll(std::strchr(text, 'e') + 1)});
+    }
+}
+
+// Far more digits than can matter still read exactly: the ones past the decisive count only
+// tell that the value lies above the halfway point, here 2^63 + 0.5.
+TEST(ExactReading, DigitsBeyondTheDecisiveCount) {
+    const Decimal point = DigitsOf((cpp_int(1) << 64) + 1, -1);
+    Decimal above = point;
+    above.digits += std::string(20'000, '0') + "1";
+    above.exponent -= 20'001;
+    ExpectExactReading(above);
+    EXPECT_EQ(ExtendedFromDecimal(above.digits, above.exponent),
+              ExtendedReal::FromParts(false, (std::uint64_t{1} << 63) + 1, 0));
+    EXPECT_EQ(ExtendedFromDecimal(point.digits, point.exponent),
+              ExtendedReal::FromParts(false, 1, 63));
+}
+
+}  // namespace
+}  // namespace caloriva

@@ -1,10 +1,9 @@
 #include "charting/point_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
-#include <system_error>
 
+#include "engine/decimal_digits.h"
 #include "engine/number_text.h"
 
 namespace caloriva {
@@ -67,12 +66,7 @@ void AppendHtmlTextRow(std::string& html, const std::array<std::string, 5>& cell
 
 // The shortest text that reads back to the same double, whatever the process's locale.
 void AppendExact(std::string& html, double value) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    // 32 characters hold any double's shortest form ("-2.2250738585072014e-308" is 24).
-    if (error == std::errc()) {
-        html.append(digits.data(), end);
-    }
+    html.append(ShortestText(value));
 }
 
 constexpr std::string_view kHtmlStart =

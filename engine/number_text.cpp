@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/decimal_digits.h"
 #include "engine/extended_real.h"
 
 namespace caloriva {
@@ -155,12 +156,8 @@ DecimalExpansion ExpandToEighteenDigits(double x) {
     if (std::fabs(x) < kExactWholeLimit && x == std::trunc(x)) {
         return ExpandWholeNumber(x);
     }
-    // Scientific notation with 17 decimals, locale-free: [-]d.ddddddddddddddddde±dd[d].
-    std::array<char, 40> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::scientific, kExpansionDigits - 1);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    // Scientific notation with 17 decimals: [-]d.ddddddddddddddddde±dd[d].
+    const std::string text = ScientificDigits(x, kExpansionDigits - 1);
     DecimalExpansion expansion;
     expansion.negative = std::signbit(x);
     const std::size_t first = expansion.negative ? 1 : 0;

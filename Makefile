@@ -26,10 +26,16 @@ package: deps build/CMakeCache.txt
 
 test: format-check test-plain test-sanitized
 
+# One fact of the builds for other platforms (scripts/build-facts), asked for only when a recipe
+# needs it.
+fact = $(shell bash scripts/build-facts $(1))
+
 # The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
 # (scripts/install-deps --windows, then scripts/build-windows-qt): build-windows/ then holds
 # Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
 WINE_PREFIX = $(CURDIR)/build-windows/wineprefix
+WINE_ENV = WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=$(call fact,CALORIVA_WINEDEBUG) \
+           WINEDLLOVERRIDES="$(call fact,CALORIVA_WINEDLLOVERRIDES)"
 WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
 windows:
@@ -41,17 +47,16 @@ windows:
 test-windows: windows
 	cmake --build build-windows -j $(JOBS)
 	rm -rf $(WINE_PREFIX)
-	WINEPREFIX=$(WINE_PREFIX) WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all wineboot -i
+	$(WINE_ENV) wineboot -i
 	@# One Wine server and its services for the whole suite, once the set-up's own have gone: tests
 	@# started together would race to start their own, and services a test started would hold its
 	@# output open after it ends.
-	WINEPREFIX=$(WINE_PREFIX) wineserver -w
-	WINEPREFIX=$(WINE_PREFIX) wineserver -p
-	WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all wineboot >/dev/null 2>&1
+	$(WINE_ENV) wineserver -w
+	$(WINE_ENV) wineserver -p
+	$(WINE_ENV) wineboot >/dev/null 2>&1
 	cd build-windows && $(TEST_ENV) WINEPREFIX=$(WINE_PREFIX) ctest --output-on-failure -j $(JOBS); \
-	    status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k; exit $$status
-	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe \
-	    $$(sed -n '1s/^caloriva (\([^)]*\)).*/\1/p' packaging/changelog)
+	    status=$$?; $(WINE_ENV) wineserver -k; exit $$status
+	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe
 
 FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 

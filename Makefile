@@ -1,4 +1,5 @@
-# One-command entry points; every target first installs whatever Debian packages are missing.
+# One-command entry points; every target that builds or runs something first installs whatever
+# Debian packages it lacks. `make help` lists them.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 export XDG_RUNTIME_DIR ?= $(CURDIR)/build-runtime
@@ -7,106 +8,88 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run package windows test-windows test format-check test-plain test-sanitized bench pace pace-instructions soak soak-sanitized fuzz pictures format clean
+.PHONY: deps run test test-plain test-sanitized format format-check package pictures bench pace \
+        pace-instructions soak soak-sanitized fuzz windows test-windows clean help
 
-deps:
+# The text after "##" on a target's line is its line in `make help` (and in the README's table).
+deps: ## installs the Debian packages the build and tests lack
 	@bash scripts/install-deps
 
 build/CMakeCache.txt: | deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-run: deps build/CMakeCache.txt
+run: deps build/CMakeCache.txt ## builds and starts the simulator
 	cmake --build build -j $(JOBS) --target caloriva
 	./build/ui/caloriva
 
-# The Debian package, in build/: install it with sudo apt install ./build/caloriva_*.deb
-package: deps build/CMakeCache.txt
-	cmake --build build -j $(JOBS) --target caloriva
-	cd build && cpack
+test: format-check test-plain test-sanitized ## format-check, test-plain and test-sanitized
 
-test: format-check test-plain test-sanitized
-
-# The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
-# (scripts/install-deps --windows, then scripts/build-windows-qt): build-windows/ then holds
-# Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
-WINE_PREFIX = $(CURDIR)/build-windows/wineprefix
-WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
-windows:
-	@qt=$$(bash scripts/windows-ready) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
-	cmake --build build-windows -j $(JOBS) --target windows_packages
-
-# The suite of the Windows build under Wine, headless, in a fresh Wine prefix, then the installer's
-# silent install and uninstall in another.
-test-windows: windows
-	cmake --build build-windows -j $(JOBS)
-	rm -rf $(WINE_PREFIX)
-	WINEPREFIX=$(WINE_PREFIX) WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all wineboot -i
-	@# One Wine server and its services for the whole suite, once the set-up's own have gone: tests
-	@# started together would race to start their own, and services a test started would hold its
-	@# output open after it ends.
-	WINEPREFIX=$(WINE_PREFIX) wineserver -w
-	WINEPREFIX=$(WINE_PREFIX) wineserver -p
-	WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all wineboot >/dev/null 2>&1
-	cd build-windows && $(TEST_ENV) WINEPREFIX=$(WINE_PREFIX) ctest --output-on-failure -j $(JOBS); \
-	    status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k; exit $$status
-	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe \
-	    $$(sed -n '1s/^caloriva (\([^)]*\)).*/\1/p' packaging/changelog)
-
-FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
-
-# The layout of every source, then the naming rule (.clang-tidy) over the sources the build
-# compiles, read through its compile commands; clang-tidy's counts of what it left out of its
-# report are kept in build/clang-tidy.log, and shown only when it fails.
-format-check: deps build/CMakeCache.txt
-	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
-	find engine charting ui assets tests bench -name '*.cpp' | \
-	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
-	    { cat build/clang-tidy.log; exit 1; }
-
-test-plain: deps build/CMakeCache.txt
+test-plain: deps build/CMakeCache.txt ## the quick loop: the suite in the Release build, build/
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cmake --build build -j $(JOBS)
 	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-test-sanitized: deps
+test-sanitized: deps ## the suite under the sanitizers, build-asan/
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCALORIVA_SANITIZE=ON -DCALORIVA_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-bench: deps build/CMakeCache.txt
+FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
+
+format: deps ## lays out the C++ sources (.clang-format)
+	$(FIND_SOURCES) | xargs clang-format -i
+
+# The layout of every source, then the naming rule (.clang-tidy) over the sources the build
+# compiles, read through its compile commands; clang-tidy's counts of what it left out of its
+# report are kept in build/clang-tidy.log, and shown only when it fails.
+format-check: deps build/CMakeCache.txt ## refuses unformatted code and names off the rule
+	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
+	find engine charting ui assets tests bench -name '*.cpp' | \
+	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
+	    { cat build/clang-tidy.log; exit 1; }
+
+# Install it with sudo apt install ./build/caloriva_*.deb
+package: deps build/CMakeCache.txt ## the Debian package, build/caloriva_*.deb
+	cmake --build build -j $(JOBS) --target caloriva
+	cd build && cpack
+
+pictures: deps build/CMakeCache.txt ## redraws the PNGs of assets/
+	cmake --build build -j $(JOBS) --target caloriva_draw_pictures
+	./build/assets/caloriva_draw_pictures assets/
+
+bench: deps build/CMakeCache.txt ## the benchmarks, medians of five runs
 	cmake --build build -j $(JOBS) --target caloriva_bench
 	./build/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # The real program in its event loop at the 10 ms pace, five runs: launch time, steps per second,
 # processor time per step once running (after 100 steps, over 1000) and peak memory, each as the
 # median of the runs.
-pace: deps build/CMakeCache.txt
+pace: deps build/CMakeCache.txt ## the real program timed at the 10 ms pace
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace.sh build/bench/caloriva_pace
 
 # The same paced run under callgrind: the instructions a step costs, the same however busy the
 # machine is (a few minutes).
-pace-instructions: deps build/CMakeCache.txt
+pace-instructions: deps build/CMakeCache.txt ## the instructions of a paced step (callgrind)
 	@bash scripts/install-deps --instructions
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace_instructions.sh build/bench/caloriva_pace
 
-# A whole lesson: 100 000 steps at the 10 ms pace with the graphs on (about 17 minutes), then the
-# same under AddressSanitizer and LeakSanitizer, which fails on any leak or fault.
-soak: deps build/CMakeCache.txt
+# A whole lesson: 100 000 steps at the 10 ms pace with the graphs on (about 17 minutes); the same
+# under AddressSanitizer and LeakSanitizer fails on any leak or fault.
+soak: deps build/CMakeCache.txt ## a whole lesson of 100 000 paced steps
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/soak.sh build/bench/caloriva_pace
 
-soak-sanitized: deps
+soak-sanitized: deps ## that lesson under the sanitizers, build-soak/
 	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALORIVA_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-soak -j $(JOBS) --target caloriva_pace
 	bench/soak.sh build-soak/bench/caloriva_pace
 
-# Fuzzes the number reader for FUZZ_SECONDS (default 60) with libFuzzer under clang.
+# libFuzzer under clang, in build-fuzz/.
 FUZZ_SECONDS ?= 60
-fuzz:
+fuzz: ## fuzzes the number reader for FUZZ_SECONDS (60)
 	@bash scripts/install-deps --fuzz
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS)
@@ -114,13 +97,43 @@ fuzz:
 	./build-fuzz/fuzz_text_to_real -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
 	    build-fuzz/corpus fuzz/seeds
 
-format:
-	$(FIND_SOURCES) | xargs clang-format -i
+# One fact of the builds for other platforms (scripts/build-facts), asked for only when a recipe
+# needs it.
+fact = $(shell bash scripts/build-facts $(1))
 
-# Redraws the seven pictures from assets/draw_pictures.cpp into assets/.
-pictures: deps build/CMakeCache.txt
-	cmake --build build -j $(JOBS) --target caloriva_draw_pictures
-	./build/assets/caloriva_draw_pictures assets/
+# The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
+# (scripts/build-windows-qt, about 45 minutes, which this target does not start): build-windows/
+# then holds Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
+WINE_PREFIX = $(CURDIR)/build-windows/wineprefix
+WINE_ENV = WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=$(call fact,CALORIVA_WINEDEBUG) \
+           WINEDLLOVERRIDES="$(call fact,CALORIVA_WINEDLLOVERRIDES)"
+WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
+windows: ## Windows zip and installer, build-windows/
+	@bash scripts/install-deps --windows
+	@qt=$$(bash scripts/windows-ready) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
+	cmake --build build-windows -j $(JOBS) --target windows_packages
 
-clean:
-	rm -rf build build-asan build-fuzz build-runtime build-windows
+# In a fresh Wine prefix, then the installer's silent install and uninstall in another.
+test-windows: windows ## the Windows suite and installer under Wine
+	cmake --build build-windows -j $(JOBS)
+	rm -rf $(WINE_PREFIX)
+	$(WINE_ENV) wineboot -i
+	@# One Wine server and its services for the whole suite, once the set-up's own have gone: tests
+	@# started together would race to start their own, and services a test started would hold its
+	@# output open after it ends.
+	$(WINE_ENV) wineserver -w
+	$(WINE_ENV) wineserver -p
+	$(WINE_ENV) wineboot >/dev/null 2>&1
+	cd build-windows && $(TEST_ENV) WINEPREFIX=$(WINE_PREFIX) ctest --output-on-failure -j $(JOBS); \
+	    status=$$?; $(WINE_ENV) wineserver -k; exit $$status
+	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe
+
+# Every build folder a target makes is named build or build-*, as .gitignore expects.
+clean: ## removes build/ and every build-*/ folder
+	rm -rf build build-*/
+
+help: ## this list
+	@awk -F ':.*## ' '/^[a-z][a-z-]*:.*## / { printf "  make %-18s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+	@echo "Settings: JOBS (parallel jobs, all processors by default), CMAKE_FLAGS (added to every"
+	@echo "configure), FUZZ_SECONDS; CALORIVA_CACHE moves the cache of the cross-builds."

@@ -9,12 +9,17 @@ set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${triplet}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+get_filename_component(caloriva_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 if(CALORIVA_WINDOWS_QT)
     list(PREPEND CMAKE_FIND_ROOT_PATH ${CALORIVA_WINDOWS_QT})
     list(APPEND CMAKE_PREFIX_PATH ${CALORIVA_WINDOWS_QT})
     # moc, rcc and the translation tools run on this machine: Debian's own Qt of the same version.
-    set(QT_HOST_PATH /usr)
-    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+    execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_PATH
+                    OUTPUT_VARIABLE QT_HOST_PATH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR
+                    OUTPUT_VARIABLE QT_HOST_PATH_CMAKE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -25,6 +30,5 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CALORIVA_WINDOWS_QT)
 
 # The tests run under Wine.
 if(CALORIVA_WINDOWS_QT)
-    get_filename_component(caloriva_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
     set(CMAKE_CROSSCOMPILING_EMULATOR bash ${caloriva_root}/scripts/wine-run ${CALORIVA_WINDOWS_QT})
 endif()

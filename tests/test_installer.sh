@@ -2,14 +2,16 @@
 # The Windows installer as a teacher's script would use it, in a fresh Wine prefix: a silent
 # install for the current user, the installed program answering --version, its Start-menu entry
 # and its entry among the installed applications, then a silent uninstall that leaves none of it.
-#   test_installer.sh SETUP.exe VERSION
+#   test_installer.sh SETUP.exe
 set -euo pipefail
+source "$(dirname "$0")/../scripts/build-facts"
 setup=$(realpath "$1")
-version=$2
+version=$CALORIVA_VERSION
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX
+caloriva_wine_environment
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i >/dev/null 2>&1
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Caloriva'

@@ -34,9 +34,13 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
               ${runtime_dlls}
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-# The toolkit's own texts are the same on every platform: Debian's, from qt6-translations-l10n.
-install(FILES /usr/share/qt6/translations/qtbase_fr.qm /usr/share/qt6/translations/qtbase_en.qm
-        DESTINATION translations)
+# The toolkit's own texts, Debian's, which scripts/build-windows-qt put in the Qt install.
+file(GLOB qt_texts ${CALORIVA_WINDOWS_QT}/translations/qtbase_*.qm)
+if(NOT qt_texts)
+    message(FATAL_ERROR "${CALORIVA_WINDOWS_QT} lacks the toolkit's texts (translations/qtbase_*.qm): "
+                        "remove it and run scripts/build-windows-qt again")
+endif()
+install(FILES ${qt_texts} DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 # The fonts are built into the program (charting/); their licence goes with it.
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION .

@@ -133,8 +133,9 @@ struct DecimalExpansion {
     std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
-// Whole numbers below 10^17 have at most 17 digits: their expansion is exact, digit by digit.
-// The axes' graduations and the elapsed time are such numbers.
+// Most of the texts a paced step writes are of whole numbers: the axes' graduations and the
+// elapsed time. Below 10^17 they have at most 17 digits, so their expansion is their own digits,
+// worked out here for a fraction of what the general conversion costs.
 constexpr double kExactWholeLimit = 1e17;
 
 DecimalExpansion ExpandWholeNumber(double x) {

@@ -8,7 +8,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: deps run test test-plain test-sanitized format format-check package pictures bench pace \
+.PHONY: web test-web deps run test test-plain test-sanitized format format-check package pictures bench pace \
         pace-instructions soak soak-sanitized fuzz windows test-windows clean help
 
 # The text after "##" on a target's line is its line in `make help` (and in the README's table).
@@ -128,6 +128,21 @@ test-windows: windows ## the Windows suite and installer under Wine
 	cd build-windows && $(TEST_ENV) WINEPREFIX=$(WINE_PREFIX) ctest --output-on-failure -j $(JOBS); \
 	    status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe
+
+# The program as a web page, cross-built with emscripten against Qt built once for the browser
+# (scripts/install-deps --web, then scripts/build-web-qt): build-web/ then holds
+# Caloriva-<version>-web/, a folder of static files, and its zip.
+WEB_CONFIGURE = bash scripts/web-run cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$(bash scripts/build-facts CALORIVA_EMSCRIPTEN_TOOLCHAIN) $(CMAKE_FLAGS)
+web: ## the page, build-web/Caloriva-*-web/ and its zip
+	@bash scripts/install-deps --web
+	@qt=$$(bash scripts/web-ready) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
+	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
+
+# The suite of the browser's build under node: the tests that need no window.
+test-web: web ## the browser's suite under node
+	bash scripts/web-run cmake --build build-web -j $(JOBS)
+	cd build-web && bash ../scripts/web-run ctest --output-on-failure -j $(JOBS)
 
 # Every build folder a target makes is named build or build-*, as .gitignore expects.
 clean: ## removes build/ and every build-*/ folder

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -53,6 +54,15 @@ constexpr const char* kNoDisplay =
                       "caloriva : aucun affichage accessible (DISPLAY=%1) ; "
                       "lancez le simulateur depuis une session graphique.");
 constexpr const char* kUndefined = QT_TRANSLATE_NOOP("caloriva::StartUp", "non défini");
+
+// The toolkit's own texts in a language: built into the program where the platform has no
+// folder of them (the browser), beside the toolkit's libraries elsewhere.
+QString ToolkitTranslationFile(const QString& language) {
+    const QString builtIn = QStringLiteral(":/translations/qtbase_%1.qm").arg(language);
+    return QFile::exists(builtIn) ? builtIn
+                                  : QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                        QStringLiteral("/qtbase_%1.qm").arg(language);
+}
 
 // The program's own translation for a language other than French.
 QString OwnTranslationFile(const QString& language) {
@@ -144,8 +154,7 @@ void InstallTranslators(QCoreApplication& application, const QString& language) 
         }
     };
     // Without its own, the toolkit speaks English whatever the program speaks.
-    install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-            QStringLiteral("/qtbase_%1.qm").arg(language));
+    install(ToolkitTranslationFile(language));
     if (language != French()) {
         install(OwnTranslationFile(language));
     }

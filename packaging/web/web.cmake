@@ -1,0 +1,16 @@
+# The program as a web page: build-web/Caloriva-<version>-web/ holds index.html, the toolkit's
+# loader, the program's script and .wasm, and its icon: static files that any web server serves.
+# The target web_packages makes that folder and its zip.
+set(package Caloriva-${PROJECT_VERSION}-web)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html.in index.html @ONLY)
+set(program_folder $<TARGET_FILE_DIR:caloriva>)
+add_custom_target(web_packages
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${package} ${package}.zip
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package}
+    COMMAND ${CMAKE_COMMAND} -E copy ${program_folder}/caloriva.js ${program_folder}/caloriva.wasm
+            ${program_folder}/qtloader.js ${CMAKE_CURRENT_BINARY_DIR}/index.html
+            ${PROJECT_SOURCE_DIR}/assets/application_icon.png ${package}/
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${package}.zip --format=zip ${package}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS caloriva ${CMAKE_CURRENT_LIST_DIR}/index.html.in
+    COMMENT "Packing ${package} and ${package}.zip" VERBATIM)

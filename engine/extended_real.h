@@ -64,8 +64,8 @@ class ExtendedReal {
 // format's range gives infinity.
 ExtendedReal ExtendedFromDecimal(std::string_view digits, std::int64_t exponent);
 
-// Rounds half to even, as RoundHalfEven(double) does (engine/rounding.h): saturated at the 32-bit
-// bounds, and 0 for NaN.
+// The one rounding to an integer (engine/rounding.h has it for a double): half to even,
+// saturated at the 32-bit bounds, and 0 for NaN.
 std::int32_t RoundHalfEven(const ExtendedReal& value);
 
 }  // namespace caloriva

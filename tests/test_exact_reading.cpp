@@ -166,33 +166,33 @@ class Cases {
     std::mt19937_64 random_{20261217};
 };
 
-TEST(ExactReading, ShortNumbersWithFarExponents) {
+// Each kind of case, drawn at random.
+struct CaseKind {
+    const char* name;
+    Decimal (Cases::*next)();
+};
+
+void PrintTo(const CaseKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+class ExactReadingOf : public ::testing::TestWithParam<CaseKind> {};
+
+TEST_P(ExactReadingOf, RandomCases) {
     Cases cases;
     for (int i = 0; i < kCases && !HasFailure(); ++i) {
-        ExpectExactReading(cases.Short());
+        ExpectExactReading((cases.*GetParam().next)());
     }
 }
 
-TEST(ExactReading, LongDigitRunsNextToHalfwayPointsBetweenDoubles) {
-    Cases cases;
-    for (int i = 0; i < kCases && !HasFailure(); ++i) {
-        ExpectExactReading(cases.DoubleMidpoint());
-    }
-}
-
-TEST(ExactReading, LongDigitRunsNextToHalfwayPointsOfTheFormat) {
-    Cases cases;
-    for (int i = 0; i < kCases && !HasFailure(); ++i) {
-        ExpectExactReading(cases.ExtendedMidpoint());
-    }
-}
-
-TEST(ExactReading, OrdinaryEntries) {
-    Cases cases;
-    for (int i = 0; i < kCases && !HasFailure(); ++i) {
-        ExpectExactReading(cases.Ordinary());
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExactReadingOf,
+    ::testing::Values(
+        CaseKind{"ShortNumbersWithFarExponents", &Cases::Short},
+        CaseKind{"LongDigitRunsNextToHalfwayPointsBetweenDoubles", &Cases::DoubleMidpoint},
+        CaseKind{"LongDigitRunsNextToHalfwayPointsOfTheFormat", &Cases::ExtendedMidpoint},
+        CaseKind{"OrdinaryEntries", &Cases::Ordinary}),
+    [](const ::testing::TestParamInfo<CaseKind>& info) { return info.param.name; });
 
 // Numbers a 19-digit reader with a rounded power of ten got one bit wrong.
 TEST(ExactReading, NumbersTheOldReaderMissed) {

@@ -1,7 +1,8 @@
-// The main window driven as the user drives it: its start-up look, the pace of a run (ticks at a
-// timed pace, one step per "Simuler" at the manual pace, fixed count and continuous runs, "Stop"),
-// the heater switch and its lamp, the window picture, the thermostat's track bar, "Reset", the
-// power meter's rounding, and the buttons that open the options and end the program.
+// The main window driven as the user drives it: its start-up look, what a run shows (a step per
+// tick at a timed pace, the last step of a fixed count, a step per "Simuler" at the manual pace,
+// "Stop"; the timer's own rules are tested with the run in test_simulation_run), the heater switch
+// and its lamp, the window picture, the thermostat's track bar, "Reset", the power meter's
+// rounding, and the buttons that open the options and end the program.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -144,7 +145,7 @@ TEST_F(MainWindowTest, ReadOutsTakeTheSizeOfEachNewText) {
     EXPECT_GE(timeWidths.size(), 4u);
 }
 
-TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtATime) {
+TEST_F(MainWindowTest, AFixedCountRunShowsItsLastStep) {
     user_.SwitchHeater();
     user_.Simulate();
     EXPECT_EQ(user_.TickUntilStopped(1000), 200);
@@ -154,51 +155,6 @@ TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtA
     EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), DisplayText(HeatedRoomAfter(2000)));
     // 23.71 °C: the gauge rounds to the nearest degree, not down.
     EXPECT_EQ(user_.OnMain<ThermometerGauge>(testing::kGauge).value(), 24);
-
-    for (const double expectedTime : {2010.0, 2020.0}) {
-        user_.Simulate();
-        EXPECT_EQ(user_.State().ElapsedTime, expectedTime - 10) << "no step before the tick";
-        EXPECT_EQ(user_.TickUntilStopped(10), 1);
-        EXPECT_EQ(user_.State().ElapsedTime, expectedTime);
-    }
-}
-
-TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
-    user_.OpenOptions();
-    user_.ChooseContinuous();
-    user_.Simulate();
-    EXPECT_EQ(user_.TickUntilStopped(300), 300);
-    EXPECT_TRUE(user_.Timer().isActive());
-    EXPECT_EQ(user_.State().ElapsedTime, 3000);
-}
-
-TEST_F(MainWindowTest, SimulerDuringATimedRunKeepsTheTimersPeriod) {
-    user_.Simulate();
-    ASSERT_TRUE(user_.Tick());
-    const int running = user_.Timer().timerId();
-    user_.Simulate();
-    // Restarting the timer would give it a new id and push the next tick a whole period away.
-    EXPECT_EQ(user_.Timer().timerId(), running);
-    EXPECT_EQ(user_.Timer().interval(), 100);
-    ASSERT_TRUE(user_.Tick());
-    EXPECT_EQ(user_.State().ElapsedTime, 20);
-}
-
-TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
-    user_.OpenOptions();
-    // Moving the pace switch enables the timer before any run is asked for.
-    user_.SlidePaceTo(3);
-    ASSERT_TRUE(user_.Timer().isActive());
-    EXPECT_EQ(user_.Timer().interval(), 1000);
-    ASSERT_TRUE(user_.Tick());
-    ASSERT_TRUE(user_.Tick());
-    EXPECT_EQ(user_.State().ElapsedTime, 0);
-    EXPECT_EQ(user_.State().SampleCount, 0);
-    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("0"));
-
-    user_.Simulate();
-    ASSERT_TRUE(user_.Tick());
-    EXPECT_EQ(user_.State().ElapsedTime, 10);
 }
 
 struct RunModeCase {

@@ -17,8 +17,8 @@
 
 #include "bench/paint_counter.h"
 #include "bench/program_driving.h"
-#include "engine/thermal_step.h"
 #include "ui/graph_image.h"
+#include "ui/run_mode.h"
 
 namespace {
 
@@ -42,31 +42,32 @@ double ProcessorSeconds() {
 // Brings the program to a full, scrolling history and returns the step timer, running at the
 // 10 ms pace.
 QTimer& StartFullRun(caloriva::Program& program, QSize graphWindowSize) {
+    caloriva::testing::User user(program);
     program.Main().show();
-    caloriva::bench::PrepareRegulatedRun(program);
-    program.Graph().resize(graphWindowSize);
-    caloriva::testing::SlidePaceTo(program, kTenMillisecondPace);
-    // The history is filled by the engine alone: a thousand ticks through the windows would
-    // repeat the cost being measured for nothing. The window is opened now and then, so the
-    // perturbation curve has steps too.
-    caloriva::SimulationState& state = program.State();
-    auto& windowPicture = Control(program.Main(), caloriva::testing::kWindowPicture);
+    caloriva::bench::RegulateWithHeaterOn(user);
+    // The history is filled before the graphs are shown, one step per "Simuler" at the manual
+    // pace: a graph redrawn at each of these steps would repeat the cost being measured for
+    // nothing. The window is opened now and then, so the perturbation curve has steps too.
+    user.SlidePaceTo(caloriva::kManualPace);
     for (int step = 0; step < kStepsBeforeTiming; ++step) {
         if (step % 150 == 0) {
-            caloriva::bench::Click(windowPicture);
+            user.OpenWindowFurther();
         }
-        state.InteriorTemperature = caloriva::StepSimulation(state, state.SetPoint);
+        user.Simulate();
     }
-    caloriva::testing::Simulate(program);
+    caloriva::bench::ShowFourCurves(user);
+    program.Graph().resize(graphWindowSize);
+    user.SlidePaceTo(kTenMillisecondPace);
+    user.Simulate();
     QApplication::processEvents();
-    return caloriva::testing::Timer(program);
+    return user.Timer();
 }
 
 void BM_Tick(benchmark::State& bench) {
     const QSize graphSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     // The margins and the buttons above the graph take 40 x 100 pixels of the window.
     const QSize windowSize = graphSize + QSize(40, 100);
-    caloriva::Program program;
+    caloriva::Program program(caloriva::bench::StartingStateWithFullHistory());
     QTimer* timer = nullptr;
     try {
         timer = &StartFullRun(program, windowSize);

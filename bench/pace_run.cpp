@@ -60,10 +60,10 @@ class FirstFrameWatcher : public QObject {
 // Times the steps the program makes on its own timer, and ends the event loop after `steps`.
 class StepWatcher : public QObject {
   public:
-    StepWatcher(caloriva::Program& program, int steps, int reportEvery)
-        : state_(program.State()), steps_(steps), reportEvery_(reportEvery) {
+    StepWatcher(caloriva::testing::User& user, int steps, int reportEvery)
+        : state_(user.State()), steps_(steps), reportEvery_(reportEvery) {
         // Connected after the run's own handler, so it sees each step done.
-        connect(&caloriva::testing::Timer(program), &QTimer::timeout, this, &StepWatcher::Ticked);
+        connect(&user.Timer(), &QTimer::timeout, this, &StepWatcher::Ticked);
     }
 
     int Steps() const { return seen_; }
@@ -133,12 +133,12 @@ class StepWatcher : public QObject {
 };
 
 // Sets up the run as the user does, through the options window, then presses "Simuler".
-void StartPacedRun(caloriva::Program& program) {
-    caloriva::testing::OpenOptions(program);
-    caloriva::bench::PrepareRegulatedRun(program);
-    caloriva::testing::SlidePaceTo(program, kTenMillisecondPace);
-    Click(Control(program.Options(), caloriva::testing::kCloseOptionsButton));
-    caloriva::testing::Simulate(program);
+void StartPacedRun(caloriva::testing::User& user) {
+    user.OpenOptions();
+    caloriva::bench::PrepareRegulatedRun(user);
+    user.SlidePaceTo(kTenMillisecondPace);
+    Click(user.OnOptions(caloriva::testing::kCloseOptionsButton));
+    user.Simulate();
 }
 
 std::optional<int> ReadStepCount(const char* text) {
@@ -180,7 +180,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     caloriva::PrepareApplication(application);
-    caloriva::Program program;
+    caloriva::Program program(caloriva::bench::StartingStateWithFullHistory());
+    caloriva::testing::User user(program);
 
     bool shown = false;
     std::optional<double> launchMs;
@@ -197,9 +198,9 @@ int main(int argc, char* argv[]) {
             return;
         }
         try {
-            graphPaints.emplace(Control(program.Graph(), caloriva::testing::kGraphImage));
-            watcher.emplace(program, steps, reportEvery);
-            StartPacedRun(program);
+            graphPaints.emplace(user.OnGraph(caloriva::testing::kGraphImage));
+            watcher.emplace(user, steps, reportEvery);
+            StartPacedRun(user);
         } catch (const std::exception& failure) {
             std::fprintf(stderr, "%s\n", failure.what());
             failed = true;

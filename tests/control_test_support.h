@@ -12,7 +12,6 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,11 +21,6 @@
 #include <vector>
 
 namespace caloriva::testing {
-
-// The silver face of the program's windows, with the 3D shades derived from it.
-inline QPalette SilverPalette() {
-    return QPalette(QColor(192, 192, 192));
-}
 
 inline void SendEnter(QWidget& widget) {
     const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);

@@ -1,5 +1,5 @@
-// The fixture of the window tests: a fresh program per test, its main window shown as at start-up.
-// The user's actions on it are in user_actions.h.
+// The fixture of the window tests: a fresh program per test, its main window shown as at start-up,
+// and the user at it (user_actions.h), through whom the tests act and look.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,13 +18,8 @@ class ProgramTest : public ::testing::Test {
         program_.Main().show();
     }
 
-    SimulationState& State() { return program_.State(); }
-    SimulationRun& Run() { return program_.Run(); }
-    MainWindow& Main() { return program_.Main(); }
-    OptionsWindow& Options() { return program_.Options(); }
-    GraphWindow& Graph() { return program_.Graph(); }
-
     Program program_;
+    User user_{program_};
 };
 
 }  // namespace caloriva::testing

@@ -29,20 +29,9 @@
 namespace caloriva {
 namespace {
 
-using testing::ChooseContinuous;
-using testing::ChooseMode;
 using testing::Click;
 using testing::Control;
-using testing::EnterValue;
-using testing::OpenOptions;
-using testing::OpenWindowFurther;
-using testing::Reset;
-using testing::Simulate;
-using testing::SwitchHeater;
-using testing::Tick;
-using testing::ToggleGraphs;
 using testing::Window;
-using testing::WindowOf;
 
 QAccessibleInterface& Accessible(QWidget& widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
@@ -80,12 +69,12 @@ class AccessibilityTest : public testing::ProgramTest {
     // The proportional mode (gain slider, loop box, set-point), the continuous run at a timed
     // pace ("Stop") and the graphs, chosen with the mouse.
     void ShowEveryControl() {
-        OpenOptions(program_);
-        ChooseMode(program_, kProportional);
-        ChooseContinuous(program_);
-        ToggleGraphs(program_);
-        ASSERT_TRUE(Control(Main(), testing::kStopButton).isVisible());
-        ASSERT_TRUE(Graph().isVisible());
+        user_.OpenOptions();
+        user_.ChooseMode(kProportional);
+        user_.ChooseContinuous();
+        user_.ToggleGraphs();
+        ASSERT_TRUE(user_.OnMain(testing::kStopButton).isVisible());
+        ASSERT_TRUE(user_.Graph().isVisible());
     }
 };
 
@@ -212,7 +201,7 @@ TEST(AccessibleValueTest, ValueAndUnitChangeApart) {
 TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
     const ControlCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    QWidget& control = Control(WindowOf(program_, c.window), c.control);
+    QWidget& control = Control(user_.WindowOf(c.window), c.control);
     ASSERT_TRUE(control.isVisible());
     QAccessibleInterface& accessible = Accessible(control);
     EXPECT_EQ(accessible.text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
@@ -226,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ControlAccessibilityTest, ::testing::ValuesIn(
 TEST_F(AccessibilityTest, TheThreeWindowsAreWindows) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     for (Window window : {Window::Main, Window::Options, Window::Graph}) {
-        QWidget& shown = WindowOf(program_, window);
+        QWidget& shown = user_.WindowOf(window);
         EXPECT_EQ(Accessible(shown).role(), QAccessible::Window)
             << shown.objectName().toStdString();
         EXPECT_EQ(Accessible(shown).text(QAccessible::Name), shown.windowTitle());
@@ -243,7 +232,7 @@ TEST_F(AccessibilityTest, EveryFocusableControlAndEveryReadOutIsInTheTable) {
                 listed.insert(QString::fromUtf8(c.control));
             }
         }
-        QWidget& shown = WindowOf(program_, window);
+        QWidget& shown = user_.WindowOf(window);
         for (QWidget* widget : shown.findChildren<QWidget*>()) {
             const bool focusable = widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
             const bool readOut = !Accessible(*widget).text(QAccessible::Description).isEmpty();
@@ -278,10 +267,10 @@ class LevelAccessibilityTest : public AccessibilityTest,
 // After a step with the heater on, so that neither reading is still at its minimum.
 TEST_P(LevelAccessibilityTest, ReportsItsRangeAndReadingWithTheSpokenText) {
     const LevelCase& c = GetParam();
-    Click(Control(Main(), testing::kHeaterSwitch));
-    Click(Control(Main(), testing::kSimulateButton));
-    ASSERT_TRUE(Tick(program_));
-    QAccessibleInterface& accessible = Accessible(Control(Main(), c.control));
+    Click(user_.OnMain(testing::kHeaterSwitch));
+    Click(user_.OnMain(testing::kSimulateButton));
+    ASSERT_TRUE(user_.Tick());
+    QAccessibleInterface& accessible = Accessible(user_.OnMain(c.control));
     QAccessibleValueInterface* level = accessible.valueInterface();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->minimumValue().toDouble(), c.minimum);
@@ -316,7 +305,7 @@ class WindowOpeningTest : public AccessibilityTest,
 // Round every opening and back to closed: each press is one click, through the same signal, so
 // the room and the picture follow alike.
 TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
-    auto& picture = Control<PictureSwitcher>(Main(), testing::kWindowPicture);
+    auto& picture = user_.OnMain<PictureSwitcher>(testing::kWindowPicture);
     const QSignalSpy clicks(&picture, &PictureSwitcher::clicked);
     const std::vector<const char*> spoken{"ouverte \u00e0 10 %", "ouverte \u00e0 35 %",
                                           "ouverte \u00e0 45 %", "ouverte \u00e0 90 %",
@@ -325,9 +314,10 @@ TEST_P(WindowOpeningTest, OpensOneStepAtATime) {
         GetParam().open(picture);
         const std::size_t position = step % kWindowOpenings.size();
         EXPECT_EQ(clicks.count(), static_cast<qsizetype>(step));
-        EXPECT_EQ(State().WindowPosition, static_cast<std::int32_t>(position)) << "step " << step;
-        EXPECT_EQ(State().WindowOpening, kWindowOpenings.at(position)) << "step " << step;
-        EXPECT_EQ(picture.index(), State().WindowPosition) << "step " << step;
+        EXPECT_EQ(user_.State().WindowPosition, static_cast<std::int32_t>(position))
+            << "step " << step;
+        EXPECT_EQ(user_.State().WindowOpening, kWindowOpenings.at(position)) << "step " << step;
+        EXPECT_EQ(picture.index(), user_.State().WindowPosition) << "step " << step;
         EXPECT_EQ(Description(picture), QString::fromUtf8(spoken.at(step - 1))) << "step " << step;
     }
 }
@@ -350,17 +340,17 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Values kept current
 
 TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
-    OpenOptions(program_);
-    ToggleGraphs(program_);
-    SwitchHeater(program_);
-    Simulate(program_);
-    auto& time = Control<QLabel>(Main(), testing::kTimeLabel);
-    auto& temperature = Control<QLabel>(Main(), testing::kTemperatureLabel);
-    auto& gauge = Control<ThermometerGauge>(Main(), testing::kGauge);
-    auto& meter = Control<NeedleMeter>(Main(), testing::kPowerMeter);
+    user_.OpenOptions();
+    user_.ToggleGraphs();
+    user_.SwitchHeater();
+    user_.Simulate();
+    auto& time = user_.OnMain<QLabel>(testing::kTimeLabel);
+    auto& temperature = user_.OnMain<QLabel>(testing::kTemperatureLabel);
+    auto& gauge = user_.OnMain<ThermometerGauge>(testing::kGauge);
+    auto& meter = user_.OnMain<NeedleMeter>(testing::kPowerMeter);
     QString previousTemperature = Description(temperature);
     for (int step = 1; step <= 3; ++step) {
-        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(user_.Tick());
         const QString seconds = QString::number(step * 10);
         EXPECT_EQ(time.text(), seconds);
         EXPECT_EQ(Description(time), seconds + QStringLiteral(" s"));
@@ -370,12 +360,11 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
         EXPECT_EQ(Description(gauge), QString::number(gauge.value()) + QStringLiteral(" \u00b0C"));
         EXPECT_EQ(Description(meter), QString::number(meter.position()) + QStringLiteral(" %"));
         EXPECT_NE(meter.position(), 0);
-        EXPECT_EQ(Description(Control(Main(), testing::kHeatingLamp)),
-                  QStringLiteral("allum\u00e9"));
+        EXPECT_EQ(Description(user_.OnMain(testing::kHeatingLamp)), QStringLiteral("allum\u00e9"));
         // The graph describes its latest point, as the engine recorded it.
-        const Sample& latest = State().SampleHistory.Slot(State().SampleCount);
+        const Sample& latest = user_.State().SampleHistory.Slot(user_.State().SampleCount);
         EXPECT_EQ(
-            Description(Control(Graph(), testing::kGraphImage)),
+            Description(user_.OnGraph(testing::kGraphImage)),
             QStringLiteral("t = %1 s, temp\u00e9rature %2 \u00b0C, puissance %3 W, "
                            "consigne %4 \u00b0C")
                 .arg(seconds, DisplayText(latest.Temperature).trimmed(),
@@ -385,7 +374,7 @@ TEST_F(AccessibilityTest, TheReadOutsFollowEveryStep) {
 
 struct ChangeCase {
     const char* name;
-    std::function<void(Program&)> act;
+    std::function<void(testing::User&)> act;
     Window window;
     const char* control;
     const char* accessibleName;
@@ -401,8 +390,8 @@ class ChangeAccessibilityTest : public AccessibilityTest,
 
 TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
     const ChangeCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(c.act(program_));
-    QWidget& control = Control(WindowOf(program_, c.window), c.control);
+    ASSERT_NO_FATAL_FAILURE(c.act(user_));
+    QWidget& control = Control(user_.WindowOf(c.window), c.control);
     EXPECT_EQ(Accessible(control).text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
     EXPECT_EQ(SpokenValue(control), QString::fromUtf8(c.value));
 }
@@ -410,71 +399,71 @@ TEST_P(ChangeAccessibilityTest, TheValueFollowsTheUser) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeAccessibilityTest,
     ::testing::Values(
-        ChangeCase{"WindowOpened", [](Program& s) { OpenWindowFurther(s); }, Window::Main,
+        ChangeCase{"WindowOpened", [](testing::User& s) { s.OpenWindowFurther(); }, Window::Main,
                    testing::kWindowPicture, "Fen\u00eatre", "ouverte \u00e0 10 %"},
         ChangeCase{"WindowOpenedTwice",
-                   [](Program& s) {
-                       OpenWindowFurther(s);
-                       OpenWindowFurther(s);
+                   [](testing::User& s) {
+                       s.OpenWindowFurther();
+                       s.OpenWindowFurther();
                    },
                    Window::Main, testing::kWindowPicture, "Fen\u00eatre", "ouverte \u00e0 35 %"},
-        ChangeCase{"HeaterOn", [](Program& s) { SwitchHeater(s); }, Window::Main,
+        ChangeCase{"HeaterOn", [](testing::User& s) { s.SwitchHeater(); }, Window::Main,
                    testing::kHeaterSwitch, "Mise en chauffe", "allum\u00e9"},
-        ChangeCase{"LampWithTheHeater", [](Program& s) { SwitchHeater(s); }, Window::Main,
+        ChangeCase{"LampWithTheHeater", [](testing::User& s) { s.SwitchHeater(); }, Window::Main,
                    testing::kHeatingLamp, "Chauffe", "allum\u00e9"},
         ChangeCase{"ResetAfterARun",
-                   [](Program& s) {
-                       SwitchHeater(s);
-                       Simulate(s);
-                       ASSERT_TRUE(Tick(s));
-                       Reset(s);
+                   [](testing::User& s) {
+                       s.SwitchHeater();
+                       s.Simulate();
+                       ASSERT_TRUE(s.Tick());
+                       s.Reset();
                    },
                    Window::Main, testing::kTimeLabel, "Temps \u00e9coul\u00e9", "0 s"},
         ChangeCase{"SetPointRaised",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       ChooseMode(s, kBimetal);
-                       QTest::keyClick(&Control(s.Main(), testing::kSetPointBar), Qt::Key_Up);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       s.ChooseMode(kBimetal);
+                       QTest::keyClick(&s.OnMain(testing::kSetPointBar), Qt::Key_Up);
                    },
                    Window::Main, testing::kSetPointFigure, "Consigne affich\u00e9e", "21 \u00b0C"},
         ChangeCase{"ExteriorTemperatureEntered",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       EnterValue(s, Parameter::ExteriorTemperature, QStringLiteral("5"));
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       s.EnterValue(Parameter::ExteriorTemperature, QStringLiteral("5"));
                    },
                    Window::Options, testing::ValueBox(Parameter::ExteriorTemperature),
                    "Temp\u00e9rature ext\u00e9rieure", "5 \u00b0C"},
         ChangeCase{"HysteresisInTheBimetalMode",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       ChooseMode(s, kBimetal);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       s.ChooseMode(kBimetal);
                    },
                    Window::Options, testing::kModeValue, "Hyst\u00e9r\u00e9sis du thermostat",
                    ".1\u00b0C"},
         ChangeCase{"GainRaised",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       ChooseMode(s, kProportional);
-                       QTest::keyClick(&Control(s.Options(), testing::kGainSlider), Qt::Key_Up);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       s.ChooseMode(kProportional);
+                       QTest::keyClick(&s.OnOptions(testing::kGainSlider), Qt::Key_Up);
                    },
                    Window::Options, testing::kGainSlider, "Gain proportionnel", "5.2"},
         ChangeCase{"GainBoxWithTheSlider",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       ChooseMode(s, kProportional);
-                       QTest::keyClick(&Control(s.Options(), testing::kGainSlider), Qt::Key_Up);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       s.ChooseMode(kProportional);
+                       QTest::keyClick(&s.OnOptions(testing::kGainSlider), Qt::Key_Up);
                    },
                    Window::Options, testing::kModeValue, "Gain proportionnel", "5.2"},
         ChangeCase{"ManualPace",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       QTest::keyClick(&Control(s.Options(), testing::kPaceSwitch), Qt::Key_Home);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       QTest::keyClick(&s.OnOptions(testing::kPaceSwitch), Qt::Key_Home);
                    },
                    Window::Options, testing::kPaceSwitch, "Cadence des calculs", "manuel"},
         ChangeCase{"FastestPace",
-                   [](Program& s) {
-                       OpenOptions(s);
-                       QTest::keyClick(&Control(s.Options(), testing::kPaceSwitch), Qt::Key_Left);
+                   [](testing::User& s) {
+                       s.OpenOptions();
+                       QTest::keyClick(&s.OnOptions(testing::kPaceSwitch), Qt::Key_Left);
                    },
                    Window::Options, testing::kPaceSwitch, "Cadence des calculs",
                    "un calcul toutes les 10 ms"}),

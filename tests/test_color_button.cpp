@@ -13,6 +13,7 @@
 #include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -40,7 +41,7 @@ class ColorButtonTest : public ::testing::Test {
         button_.setHoverFaceColor(kHoverFace);
         button_.setDownFaceColor(kDownFace);
         button_.resize(kFermerSize);
-        button_.setPalette(testing::SilverPalette());
+        button_.setPalette(SilverPalette());
     }
 
     // A point of the face away from the caption and the border.
@@ -138,7 +139,7 @@ class ColorButtonLookTest : public ::testing::TestWithParam<LookCase> {};
 TEST_P(ColorButtonLookTest, SandFaceDarkBorderCaptionCentredAndWhole) {
     ColorButton button(QString::fromUtf8(GetParam().caption));
     button.setFont(WindowFont());
-    button.setPalette(testing::SilverPalette());
+    button.setPalette(SilverPalette());
     const QSize size = GetParam().size;
     const QImage image = testing::SaveSnapshot(button, size, QString::fromLatin1(GetParam().name));
 

@@ -146,39 +146,40 @@ Session Play(const QString& language) {
     PrepareApplication(*qApp);
     Session session;
     Program program;
+    testing::User user(program);
     program.Main().show();
-    const auto lookAtWindows = [&program, &session] {
+    const auto lookAtWindows = [&user, &session] {
         for (const testing::Window window :
              {testing::Window::Main, testing::Window::Options, testing::Window::Graph}) {
-            Look(testing::WindowOf(program, window), session.texts);
+            Look(user.WindowOf(window), session.texts);
         }
     };
-    testing::OpenOptions(program);
-    testing::TickBox(Control<QAbstractButton>(program.Options(), testing::kGraphsBox));
+    user.OpenOptions();
+    testing::TickBox(user.OnOptions<QAbstractButton>(testing::kGraphsBox));
     lookAtWindows();
-    testing::OpenWindowFurther(program);
-    testing::SwitchHeater(program);
+    user.OpenWindowFurther();
+    user.SwitchHeater();
     lookAtWindows();
     {
         BoxReader reader(session, {std::nullopt, std::nullopt, QStringLiteral("1e400")});
         // Outside the bimetal mode the hysteresis's box opens nothing.
         for (const Parameter parameter : kParameters) {
             if (parameter != Parameter::Hysteresis) {
-                Click(Control(program.Options(), testing::ValueBox(parameter)));
+                Click(user.OnOptions(testing::ValueBox(parameter)));
             }
         }
-        testing::ChooseMode(program, kBimetal);
+        user.ChooseMode(kBimetal);
         lookAtWindows();
-        Click(Control(program.Options(), testing::kModeValue));
+        Click(user.OnOptions(testing::kModeValue));
     }
-    testing::ChooseMode(program, kProportional);
+    user.ChooseMode(kProportional);
     lookAtWindows();
     for (int pace = SlideSwitch::kPositionCount - 1; pace >= 0; --pace) {
-        testing::SlidePaceTo(program, pace);
+        user.SlidePaceTo(pace);
         lookAtWindows();
     }
     // At the manual pace a step is made at once.
-    testing::Simulate(program);
+    user.Simulate();
     lookAtWindows();
     return session;
 }

@@ -36,34 +36,30 @@ bool HasColor(const QImage& image, QRgb color) {
 
 class GraphWindowTest : public caloriva::testing::ProgramTest {
   protected:
-    QCheckBox& GraphsBox() { return Control<QCheckBox>(Options(), testing::kGraphsBox); }
-    const QImage& Picture() { return Control<GraphImage>(Graph(), testing::kGraphImage).image(); }
+    QCheckBox& GraphsBox() { return user_.OnOptions<QCheckBox>(testing::kGraphsBox); }
+    const QImage& Picture() { return user_.OnGraph<GraphImage>(testing::kGraphImage).image(); }
 
     // "GRAPHIQUES" ticked from the options window, opened as the user opens it.
     void ShowGraphs() {
-        testing::OpenOptions(program_);
-        testing::ToggleGraphs(program_);
+        user_.OpenOptions();
+        user_.ToggleGraphs();
         ASSERT_TRUE(GraphsBox().isChecked());
-        ASSERT_TRUE(Graph().isVisible());
+        ASSERT_TRUE(user_.Graph().isVisible());
     }
 
-    void ClickSimulate() { testing::Simulate(program_); }
-
     // One step at the default timer pace, where "Simuler" starts the timer.
-    void Step() { ASSERT_TRUE(caloriva::testing::Tick(program_)); }
-
-    void CopyPoints() { testing::CopyPoints(program_); }
+    void Step() { ASSERT_TRUE(user_.Tick()); }
 };
 
 TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    ClickSimulate();
+    user_.Simulate();
     // A curve needs two samples: from the second step on, every step extends it.
     ASSERT_NO_FATAL_FAILURE(Step());
     for (int step = 2; step <= 5; ++step) {
         const QImage before = Picture();
         ASSERT_NO_FATAL_FAILURE(Step());
-        ASSERT_EQ(State().SampleCount, step);
+        ASSERT_EQ(user_.State().SampleCount, step);
         EXPECT_EQ(Picture().size(), QSize(434, 186)) << "step " << step;
         EXPECT_NE(Picture(), before) << "step " << step;
     }
@@ -71,7 +67,7 @@ TEST_F(GraphWindowTest, TickedGraphsAreRedrawnAtEveryStepAtTheDefaultSize) {
 
 TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    ClickSimulate();
+    user_.Simulate();
     ASSERT_NO_FATAL_FAILURE(Step());
     ASSERT_NO_FATAL_FAILURE(Step());
     const QImage last = Picture();
@@ -82,18 +78,18 @@ TEST_F(GraphWindowTest, ClearedGraphsLeaveTheLastPictureThroughLaterSteps) {
     for (int step = 0; step < 3; ++step) {
         ASSERT_NO_FATAL_FAILURE(Step());
     }
-    EXPECT_EQ(State().SampleCount, 5);
+    EXPECT_EQ(user_.State().SampleCount, 5);
     EXPECT_EQ(Picture(), last);
 }
 
 // The picture is drawn at the window's own pixel density and shown at its logical size.
 TEST_F(GraphWindowTest, PictureCarriesTheWindowsDensityAtItsLogicalSize) {
     ShowGraphs();
-    ClickSimulate();
+    user_.Simulate();
     Step();
     Step();
-    const auto& image = Control<GraphImage>(Graph(), testing::kGraphImage);
-    EXPECT_EQ(Picture().devicePixelRatio(), Graph().devicePixelRatioF());
+    const auto& image = user_.OnGraph<GraphImage>(testing::kGraphImage);
+    EXPECT_EQ(Picture().devicePixelRatio(), user_.Graph().devicePixelRatioF());
     EXPECT_EQ(image.size(), QSize(434, 186));
     EXPECT_EQ(Picture().deviceIndependentSize().toSize(), QSize(434, 186));
 }
@@ -114,11 +110,11 @@ class GraphResize : public GraphWindowTest, public ::testing::WithParamInterface
 TEST_P(GraphResize, RedrawsAtTheNewSizeNeverBelowTheMinimum) {
     const ResizeCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    ClickSimulate();
+    user_.Simulate();
     ASSERT_NO_FATAL_FAILURE(Step());
     ASSERT_NO_FATAL_FAILURE(Step());
 
-    Graph().resize(c.size);
+    user_.Graph().resize(c.size);
     EXPECT_EQ(Picture().size(), c.graph);
 
     ASSERT_NO_FATAL_FAILURE(Step());
@@ -148,13 +144,13 @@ class CurveBox : public GraphWindowTest, public ::testing::WithParamInterface<Cu
 TEST_P(CurveBox, TakesEffectAtTheNextStep) {
     const CurveBoxCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    ClickSimulate();
+    user_.Simulate();
     ASSERT_NO_FATAL_FAILURE(Step());
     ASSERT_NO_FATAL_FAILURE(Step());
     const QImage before = Picture();
     ASSERT_EQ(HasColor(before, c.color), c.tickedAtStart);
 
-    QCheckBox& box = Control<QCheckBox>(Graph(), c.box);
+    QCheckBox& box = user_.OnGraph<QCheckBox>(c.box);
     Click(box);
     ASSERT_NE(box.isChecked(), c.tickedAtStart);
     EXPECT_EQ(Picture(), before);
@@ -181,9 +177,9 @@ TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
     QGuiApplication::clipboard()->setText(QStringLiteral("d\u00e9j\u00e0 l\u00e0\n"));
 
-    CopyPoints();
+    user_.CopyPoints();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied, QString::fromUtf8(PointTable(State())));
+    EXPECT_EQ(copied, QString::fromUtf8(PointTable(user_.State())));
     EXPECT_TRUE(copied.startsWith(
         QStringLiteral("\r\nEvolution de la temp\u00e9rature dans une piece\r\n")));
     EXPECT_TRUE(copied.contains(QStringLiteral("\r\ns\t\u00b0C\tW\t\u00b0C\t%\r\n")));
@@ -198,18 +194,18 @@ TEST_F(GraphWindowTest, CopyPointsReplacesTheClipboardWithTheStartUpTable) {
 // One copy offers both flavours: a spreadsheet takes the HTML, a text editor the text.
 TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
     ShowGraphs();
-    ClickSimulate();
+    user_.Simulate();
     Step();
     Step();
     QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
 
-    CopyPoints();
+    user_.CopyPoints();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->hasText());
     EXPECT_TRUE(copied->hasHtml());
-    EXPECT_EQ(copied->text(), QString::fromUtf8(PointTable(State())));
-    EXPECT_EQ(copied->html(), QString::fromUtf8(PointTableHtml(State())));
+    EXPECT_EQ(copied->text(), QString::fromUtf8(PointTable(user_.State())));
+    EXPECT_EQ(copied->html(), QString::fromUtf8(PointTableHtml(user_.State())));
     EXPECT_TRUE(
         copied->html().contains(QStringLiteral("<td>Evolution de la temp\u00e9rature dans "
                                                "une piece</td>")));
@@ -217,23 +213,23 @@ TEST_F(GraphWindowTest, CopyPointsOffersTheTableAsTextAndAsHtmlAtOnce) {
 
 TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    testing::EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
-    ASSERT_EQ(State().CalculationCount, 3);
-    testing::SwitchHeater(program_);
-    ASSERT_EQ(State().HeaterEnabled, 1);
+    user_.EnterValue(Parameter::CalculationCount, QStringLiteral("3"));
+    ASSERT_EQ(user_.State().CalculationCount, 3);
+    user_.SwitchHeater();
+    ASSERT_EQ(user_.State().HeaterEnabled, 1);
     // The pace switch to "M", the manual pace where each "Simuler" makes one step.
-    QWidget& pace = Control(Options(), testing::kPaceSwitch);
+    QWidget& pace = user_.OnOptions(testing::kPaceSwitch);
     QTest::keyClick(&pace, Qt::Key_Left);
     QTest::keyClick(&pace, Qt::Key_Left);
-    ASSERT_EQ(program_.Run().Pace(), 0);
-    ClickSimulate();
-    ClickSimulate();
-    ASSERT_EQ(State().SampleCount, 2);
+    ASSERT_EQ(user_.Run().Pace(), 0);
+    user_.Simulate();
+    user_.Simulate();
+    ASSERT_EQ(user_.State().SampleCount, 2);
     // A curve left out of the graph stays in the table.
-    Click(Control(Graph(), testing::kTemperatureCurveBox));
+    Click(user_.OnGraph(testing::kTemperatureCurveBox));
     QGuiApplication::clipboard()->setText(QStringLiteral("autre chose"));
 
-    CopyPoints();
+    user_.CopyPoints();
     const QByteArray expected =
         "\r\n"
         "Evolution de la temp\xC3\xA9rature dans une piece\r\n"
@@ -249,13 +245,13 @@ TEST_F(GraphWindowTest, CopyPointsAfterTwoManualHeatedStepsInAWindowOfThree) {
 
 TEST_F(GraphWindowTest, HasNoCloseBoxAndStaysOpenWhenTheWindowSystemAsksToClose) {
     ASSERT_NO_FATAL_FAILURE(ShowGraphs());
-    EXPECT_FALSE(Graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(user_.Graph().windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // Delivered to the native window as the window system delivers its close request.
     QCloseEvent close;
-    QCoreApplication::sendEvent(Graph().windowHandle(), &close);
+    QCoreApplication::sendEvent(user_.Graph().windowHandle(), &close);
     EXPECT_FALSE(close.isAccepted());
-    EXPECT_TRUE(Graph().isVisible());
+    EXPECT_TRUE(user_.Graph().isVisible());
     EXPECT_TRUE(GraphsBox().isChecked());
 }
 

@@ -14,6 +14,7 @@
 #include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -36,7 +37,7 @@ class HoverButtonTest : public ::testing::Test {
         button_.setFontEnter(kHovered);
         button_.setFontLeave(kMaroon);
         button_.resize(kSimulerSize);
-        button_.setPalette(testing::SilverPalette());
+        button_.setPalette(SilverPalette());
     }
 
     HoverButton button_{QStringLiteral("Simuler")};

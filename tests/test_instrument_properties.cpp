@@ -1,12 +1,16 @@
-// The instruments' properties, as a Qt widget's are reached by name (setProperty, property): each
-// name is bound to the accessor of that name, writing goes through the setter's rules, and a
-// property with a change signal has it emitted.
+// The instruments' properties, as a Qt widget's are reached by name (setProperty, property): every
+// declared property reads and writes by name, a write goes through the setter's rules (clamping,
+// the change signal once and only on a change), and a property set in a pair refuses a write.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "ui/instruments/color_button.h"
 #include "ui/instruments/hover_button.h"
@@ -24,12 +28,14 @@
 namespace caloriva {
 namespace {
 
-struct PropertyCase {
+// A write by name that the setter's rules change: the value clamped, or held where the
+// instrument allows no other.
+struct ClampCase {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
     const char* property;
     QVariant written;
-    // What the property reads after the write: the setter's clamping shows here.
+    // What the property reads after the write.
     QVariant read;
     // The accessor the property must agree with, read after the write.
     std::function<QVariant(const QWidget&)> accessor;
@@ -47,99 +53,144 @@ std::function<QVariant(const QWidget&)> Read(Value (Widget::*getter)() const) {
     };
 }
 
-std::vector<PropertyCase> Cases() {
-    const QColor teal(0, 128, 128);
-    const Lamp::Colors blueLamp{QColor(0, 0, 255), QColor(9, 9, 9)};
-    const CaptionFont redCaption{QFont(QStringLiteral("Liberation Serif"), 11), QColor(255, 0, 0)};
+std::vector<ClampCase> ClampCases() {
     return {
         {"NeedleMeterPosition", Make<NeedleMeter>(), "position", 150, 100,
          Read(&NeedleMeter::position)},
-        {"NeedleMeterCaption", Make<NeedleMeter>(), "caption", QStringLiteral("Puissance"),
-         QStringLiteral("Puissance"), Read(&NeedleMeter::caption)},
         {"NeedleMeterBand", Make<NeedleMeter>(), "bandPercent", 140, 100,
          Read(&NeedleMeter::bandPercent)},
-        {"NeedleMeterTicks", Make<NeedleMeter>(), "tickCount", 11, 11,
-         Read(&NeedleMeter::tickCount)},
-        {"ThermometerMinimum", Make<ThermometerGauge>(), "minimum", -10.0, -10.0,
-         Read(&ThermometerGauge::minimum)},
-        {"ThermometerMaximum", Make<ThermometerGauge>(), "maximum", 40.0, 40.0,
-         Read(&ThermometerGauge::maximum)},
-        {"ThermometerValue", Make<ThermometerGauge>(), "value", 21.5, 21.5,
-         Read(&ThermometerGauge::value)},
-        {"ThermometerStep", Make<ThermometerGauge>(), "step", 10.0, 10.0,
-         Read(&ThermometerGauge::step)},
-        {"ThermometerSmallStep", Make<ThermometerGauge>(), "smallStep", 2.0, 2.0,
-         Read(&ThermometerGauge::smallStep)},
         {"DisplayValue", Make<SevenSegmentDisplay>(), "value", 123456, 9999,
          Read(&SevenSegmentDisplay::value)},
-        {"DisplayDigits", Make<SevenSegmentDisplay>(), "digitCount", 6, 6,
-         Read(&SevenSegmentDisplay::digitCount)},
-        {"LampActive", Make<Lamp>(), "active", true, true, Read(&Lamp::isActive)},
-        {"LampOnColors", Make<Lamp>(), "onColors", QVariant::fromValue(blueLamp),
-         QVariant::fromValue(blueLamp), Read(&Lamp::onColors)},
-        {"LampOffColors", Make<Lamp>(), "offColors", QVariant::fromValue(blueLamp),
-         QVariant::fromValue(blueLamp), Read(&Lamp::offColors)},
-        {"PowerButtonActive", Make<PowerButton>(), "active", true, true,
-         Read(&PowerButton::isActive)},
         {"SwitcherIndexWithoutPictures", Make<PictureSwitcher>(), "index", 3, 0,
          Read(&PictureSwitcher::index)},
-        {"SwitcherDescriptions", Make<PictureSwitcher>(), "pictureDescriptions",
-         QStringList{QStringLiteral("fermée")}, QStringList{QStringLiteral("fermée")},
-         Read(&PictureSwitcher::pictureDescriptions)},
-        {"PanelFace", Make<ShadedPanel>(), "faceColor", teal, teal, Read(&ShadedPanel::faceColor)},
         {"PanelShadowWidth", Make<ShadedPanel>(), "shadowWidth", 40, 16,
          Read(&ShadedPanel::shadowWidth)},
-        {"ColorButtonFace", Make<ColorButton>(), "faceColor", teal, teal,
-         Read(&ColorButton::faceColor)},
-        {"ColorButtonBorder", Make<ColorButton>(), "borderColor", teal, teal,
-         Read(&ColorButton::borderColor)},
-        {"ColorButtonHover", Make<ColorButton>(), "hoverFaceColor", teal, teal,
-         Read(&ColorButton::hoverFaceColor)},
-        {"ColorButtonDown", Make<ColorButton>(), "downFaceColor", teal, teal,
-         Read(&ColorButton::downFaceColor)},
-        {"ColorButtonText", Make<ColorButton>(), "textColor", teal, teal,
-         Read(&ColorButton::textColor)},
-        {"HoverButtonEnter", Make<HoverButton>(), "fontEnter", QVariant::fromValue(redCaption),
-         QVariant::fromValue(redCaption), Read(&HoverButton::fontEnter)},
-        {"HoverButtonLeave", Make<HoverButton>(), "fontLeave", QVariant::fromValue(redCaption),
-         QVariant::fromValue(redCaption), Read(&HoverButton::fontLeave)},
-        {"TrackBarPosition", Make<TrackBar>(), "position", 7, 7, Read(&TrackBar::position)},
         {"TrackBarFrequency", Make<TrackBar>(), "frequency", 0, 1, Read(&TrackBar::frequency)},
         {"SlideSwitchOffset", Make<SlideSwitch>(), "offset", 9, 4, Read(&SlideSwitch::offset)},
         {"SliderPosition", Make<VerticalSlider>(), "position", 200, 120,
          Read(&VerticalSlider::position)},
-        {"SliderLit", Make<VerticalSlider>(), "litColor", teal, teal,
-         Read(&VerticalSlider::litColor)},
-        {"SliderDim", Make<VerticalSlider>(), "dimColor", teal, teal,
-         Read(&VerticalSlider::dimColor)},
     };
 }
 
-class InstrumentProperty : public ::testing::TestWithParam<PropertyCase> {};
-
-TEST_P(InstrumentProperty, WritesThroughTheSetterAndReadsTheAccessor) {
-    const PropertyCase& c = GetParam();
-    const std::unique_ptr<QWidget> widget = c.make();
-    const QMetaObject& meta = *widget->metaObject();
-    const int index = meta.indexOfProperty(c.property);
-    ASSERT_GE(index, meta.propertyOffset()) << "not declared by " << meta.className();
-    const QMetaProperty property = meta.property(index);
-    const QVariant before = widget->property(c.property);
-    std::unique_ptr<QSignalSpy> notified;
-    if (property.hasNotifySignal()) {
-        notified = std::make_unique<QSignalSpy>(widget.get(), property.notifySignal());
+// The change signal of a property that has one: emitted once by a write that changes what the
+// property reads, and not at all by the same write again.
+std::unique_ptr<QSignalSpy> SpyOnChange(QWidget& widget, const char* name) {
+    const QMetaObject& meta = *widget.metaObject();
+    const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+    if (!property.hasNotifySignal()) {
+        return nullptr;
     }
+    return std::make_unique<QSignalSpy>(&widget, property.notifySignal());
+}
+
+class ClampedProperty : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampedProperty, GoesThroughTheSetterAndReadsTheAccessor) {
+    const ClampCase& c = GetParam();
+    const std::unique_ptr<QWidget> widget = c.make();
+    const QVariant before = widget->property(c.property);
+    const std::unique_ptr<QSignalSpy> changes = SpyOnChange(*widget, c.property);
 
     ASSERT_TRUE(widget->setProperty(c.property, c.written));
 
     EXPECT_EQ(widget->property(c.property), c.read);
     EXPECT_EQ(c.accessor(*widget), c.read);
-    if (notified != nullptr) {
-        EXPECT_EQ(notified->count(), before == c.read ? 0 : 1);
+    if (changes != nullptr) {
+        EXPECT_EQ(changes->count(), before == c.read ? 0 : 1);
+        ASSERT_TRUE(widget->setProperty(c.property, c.written));
+        EXPECT_EQ(changes->count(), before == c.read ? 0 : 1) << "the same write again";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Instruments, InstrumentProperty, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Instruments, ClampedProperty, ::testing::ValuesIn(ClampCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values other than `value` of the same simple type, nearest first, for a write that must change
+// what is read; none for a type the loop below does not know how to vary.
+std::vector<QVariant> OtherValues(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Int:
+            return {value.toInt() + 1, value.toInt() - 1};
+        case QMetaType::Double:
+            return {value.toDouble() + 1, value.toDouble() - 1};
+        case QMetaType::Bool:
+            return {!value.toBool()};
+        case QMetaType::QColor:
+            return {QColor(1, 2, 3)};
+        case QMetaType::QString:
+            return {value.toString() + QStringLiteral("x")};
+        case QMetaType::QStringList:
+            return {value.toStringList() + QStringList{QStringLiteral("x")}};
+        default:
+            return {};
+    }
+}
+
+struct Instrument {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+std::ostream& operator<<(std::ostream& os, const Instrument& instrument) {
+    return os << instrument.name;
+}
+
+std::vector<Instrument> Instruments() {
+    return {
+        {"ColorButton", Make<ColorButton>()},
+        {"HoverButton", Make<HoverButton>()},
+        {"Lamp", Make<Lamp>()},
+        {"NeedleMeter", Make<NeedleMeter>()},
+        // With two pictures, so that its index can move.
+        {"PictureSwitcher",
+         [] {
+             auto switcher = std::make_unique<PictureSwitcher>();
+             switcher->setPictures({QPixmap(1, 1), QPixmap(1, 1)});
+             return std::unique_ptr<QWidget>(std::move(switcher));
+         }},
+        {"PowerButton", Make<PowerButton>()},
+        {"SevenSegmentDisplay", Make<SevenSegmentDisplay>()},
+        {"ShadedPanel", Make<ShadedPanel>()},
+        {"SlideSwitch", Make<SlideSwitch>()},
+        {"ThermometerGauge", Make<ThermometerGauge>()},
+        {"TrackBar", Make<TrackBar>()},
+        {"VerticalSlider", Make<VerticalSlider>()},
+    };
+}
+
+class DeclaredProperties : public ::testing::TestWithParam<Instrument> {};
+
+// Every property the instrument declares reads by name, and a writable one takes back what it
+// reads; one of a simple type also takes a different value by name and reads it back changed.
+TEST_P(DeclaredProperties, ReadAndWriteByName) {
+    const std::unique_ptr<QWidget> widget = GetParam().make();
+    const QMetaObject& meta = *widget->metaObject();
+    ASSERT_LT(meta.propertyOffset(), meta.propertyCount()) << "no property declared";
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        const char* name = property.name();
+        const QVariant read = widget->property(name);
+        ASSERT_TRUE(read.isValid()) << name;
+        EXPECT_EQ(read.metaType(), property.metaType()) << name;
+        if (!property.isWritable()) {
+            continue;
+        }
+        EXPECT_TRUE(widget->setProperty(name, read)) << name;
+        // A list of pictures cannot be compared; every other type here can.
+        if (read.metaType().isEqualityComparable()) {
+            EXPECT_EQ(widget->property(name), read) << name;
+        }
+        const std::vector<QVariant> others = OtherValues(read);
+        bool changed = others.empty();
+        for (const QVariant& other : others) {
+            EXPECT_TRUE(widget->setProperty(name, other)) << name;
+            changed = changed || widget->property(name) != read;
+        }
+        EXPECT_TRUE(changed) << name << " reads the same whatever is written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, DeclaredProperties, ::testing::ValuesIn(Instruments()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Properties that several of them set at once (a range, a pair of colours) are read-only by

@@ -35,9 +35,7 @@ namespace {
 using testing::Click;
 using testing::Control;
 using testing::ModalAnswerer;
-using testing::Tick;
 using testing::Window;
-using testing::WindowOf;
 
 // The Tab chains with every optional control on show (see ShowEveryControl): of each group of
 // exclusive radio buttons only the checked one is on the chain, the arrows move between them.
@@ -120,14 +118,14 @@ class KeyboardTest : public testing::ProgramTest {
     // pace ("Stop") and the graphs, chosen with the mouse in the options window once the window
     // system has made it the active one.
     void ShowEveryControl() {
-        testing::OpenOptions(program_);
-        ASSERT_TRUE(Activate(Options()));
-        testing::ChooseMode(program_, kProportional);
-        testing::ChooseContinuous(program_);
-        testing::ToggleGraphs(program_);
-        ASSERT_TRUE(Control(Main(), testing::kStopButton).isVisible());
-        ASSERT_TRUE(Control(Options(), testing::kGainSlider).isVisible());
-        ASSERT_TRUE(Graph().isVisible());
+        user_.OpenOptions();
+        ASSERT_TRUE(Activate(user_.Options()));
+        user_.ChooseMode(kProportional);
+        user_.ChooseContinuous();
+        user_.ToggleGraphs();
+        ASSERT_TRUE(user_.OnMain(testing::kStopButton).isVisible());
+        ASSERT_TRUE(user_.OnOptions(testing::kGainSlider).isVisible());
+        ASSERT_TRUE(user_.Graph().isVisible());
     }
 };
 
@@ -151,9 +149,9 @@ TEST_P(TabChainTest, TabAndShiftTabGoRoundInReadingOrder) {
     if (c.everyControlShown) {
         ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     } else {
-        testing::OpenOptions(program_);
+        user_.OpenOptions();
     }
-    QWidget& window = WindowOf(program_, c.window);
+    QWidget& window = user_.WindowOf(c.window);
     ASSERT_TRUE(Activate(window));
     ASSERT_TRUE(TabTo(window, c.chain.front()));
 
@@ -207,8 +205,8 @@ struct KeyCase {
     Window window;
     const char* control;
     Qt::Key key;
-    std::function<void(Program&)> prepare;  // with the mouse, before the key; may be empty
-    std::function<void(Program&)> expect;
+    std::function<void(testing::User&)> prepare;  // with the mouse, before the key; may be empty
+    std::function<void(testing::User&)> expect;
     std::size_t inputBoxes = 0;  // how many input boxes the key must open
 };
 
@@ -216,33 +214,32 @@ std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
     return os << c.name;
 }
 
-void ExpectHeaterOn(Program& s) {
-    EXPECT_TRUE(Control<PowerButton>(s.Main(), testing::kHeaterSwitch).isActive());
+void ExpectHeaterOn(testing::User& s) {
+    EXPECT_TRUE(s.OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
     EXPECT_EQ(s.State().HeaterEnabled, 1.0);
 }
 
-void ExpectWindowOpened(Program& s) {
+void ExpectWindowOpened(testing::User& s) {
     EXPECT_EQ(s.State().WindowPosition, 1);
-    EXPECT_EQ(Control<PictureSwitcher>(s.Main(), testing::kWindowPicture).index(), 1);
+    EXPECT_EQ(s.OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 1);
 }
 
-void ClickSimulate(Program& s) {
-    testing::Simulate(s);
+void ClickSimulate(testing::User& s) {
+    s.Simulate();
 }
 
-void ExpectTimerStopped(Program& s) {
-    EXPECT_FALSE(testing::Timer(s).isActive());
+void ExpectTimerStopped(testing::User& s) {
+    EXPECT_FALSE(s.Timer().isActive());
 }
 
-void ExpectOptionsHidden(Program& s) {
+void ExpectOptionsHidden(testing::User& s) {
     EXPECT_FALSE(s.Options().isVisible());
 }
 
-void ExpectExteriorTemperatureEntered(Program& s) {
+void ExpectExteriorTemperatureEntered(testing::User& s) {
     EXPECT_EQ(s.State().ExteriorTemperature, 5.0);
-    EXPECT_EQ(
-        Control<QLabel>(s.Options(), testing::ValueBox(Parameter::ExteriorTemperature)).text(),
-        QStringLiteral("5"));
+    EXPECT_EQ(s.OnOptions<QLabel>(testing::ValueBox(Parameter::ExteriorTemperature)).text(),
+              QStringLiteral("5"));
 }
 
 std::vector<KeyCase> KeyCases() {
@@ -288,9 +285,9 @@ std::vector<KeyCase> KeyCases() {
          testing::kSimulateButton,
          Qt::Key_Return,
          {},
-         [](Program& s) {
+         [](testing::User& s) {
              EXPECT_TRUE(s.State().SimulationRunning);
-             EXPECT_TRUE(testing::Timer(s).isActive());
+             EXPECT_TRUE(s.Timer().isActive());
          }},
         {"StopSpace", Window::Main, testing::kStopButton, Qt::Key_Space, ClickSimulate,
          ExpectTimerStopped},
@@ -299,93 +296,91 @@ std::vector<KeyCase> KeyCases() {
         {"StopEnter", Window::Main, testing::kStopButton, Qt::Key_Enter, ClickSimulate,
          ExpectTimerStopped},
         {"ResetEnter", Window::Main, testing::kResetButton, Qt::Key_Enter,
-         [](Program& s) {
+         [](testing::User& s) {
              ClickSimulate(s);
-             ASSERT_TRUE(Tick(s));
+             ASSERT_TRUE(s.Tick());
              ASSERT_GT(s.State().ElapsedTime, 0.0);
          },
-         [](Program& s) {
+         [](testing::User& s) {
              EXPECT_EQ(s.State().ElapsedTime, 0.0);
-             EXPECT_EQ(Control<QLabel>(s.Main(), testing::kTimeLabel).text(), QStringLiteral("0"));
+             EXPECT_EQ(s.OnMain<QLabel>(testing::kTimeLabel).text(), QStringLiteral("0"));
          }},
         {"OptionsSpace", Window::Main, testing::kOptionsButton, Qt::Key_Space,
-         [](Program& s) { Click(Control(s.Options(), testing::kCloseOptionsButton)); },
-         [](Program& s) { EXPECT_TRUE(s.Options().isVisible()); }},
+         [](testing::User& s) { Click(s.OnOptions(testing::kCloseOptionsButton)); },
+         [](testing::User& s) { EXPECT_TRUE(s.Options().isVisible()); }},
         {"QuitReturn",
          Window::Main,
          testing::kQuitButton,
          Qt::Key_Return,
          {},
-         [](Program& s) { EXPECT_FALSE(s.Main().isVisible()); }},
+         [](testing::User& s) { EXPECT_FALSE(s.Main().isVisible()); }},
         {"SetPointUp",
          Window::Main,
          testing::kSetPointBar,
          Qt::Key_Up,
          {},
-         [](Program& s) {
+         [](testing::User& s) {
              EXPECT_EQ(s.State().SetPoint, 21.0);
-             EXPECT_EQ(Control<SevenSegmentDisplay>(s.Main(), testing::kSetPointFigure).value(),
-                       21);
+             EXPECT_EQ(s.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 21);
          }},
         {"SetPointDown",
          Window::Main,
          testing::kSetPointBar,
          Qt::Key_Down,
          {},
-         [](Program& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
+         [](testing::User& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
         {"ModeUp",
          Window::Options,
          testing::kProportionalChoice,
          Qt::Key_Up,
          {},
-         [](Program& s) {
-             EXPECT_TRUE(Control<QRadioButton>(s.Options(), testing::kBimetalChoice).isChecked());
+         [](testing::User& s) {
+             EXPECT_TRUE(s.OnOptions<QRadioButton>(testing::kBimetalChoice).isChecked());
              EXPECT_EQ(s.State().ControlMode, kBimetal);
-             EXPECT_FALSE(Control(s.Options(), testing::kGainSlider).isVisible());
+             EXPECT_FALSE(s.OnOptions(testing::kGainSlider).isVisible());
          }},
         {"GainUp",
          Window::Options,
          testing::kGainSlider,
          Qt::Key_Up,
          {},
-         [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
+         [](testing::User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
         {"GainDown",
          Window::Options,
          testing::kGainSlider,
          Qt::Key_Down,
          {},
-         [](Program& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
+         [](testing::User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
         {"LoopSpace",
          Window::Options,
          testing::kLoopBox,
          Qt::Key_Space,
          {},
-         [](Program& s) {
+         [](testing::User& s) {
              EXPECT_FALSE(s.State().LoopClosed);
-             EXPECT_FALSE(Control(s.Main(), testing::kSetPointFigure).isVisible());
+             EXPECT_FALSE(s.OnMain(testing::kSetPointFigure).isVisible());
          }},
         {"RunModeLeft",
          Window::Options,
          testing::kContinuousChoice,
          Qt::Key_Left,
          {},
-         [](Program& s) {
-             EXPECT_TRUE(
-                 Control<QRadioButton>(s.Options(), testing::kFixedCountChoice).isChecked());
-             EXPECT_FALSE(Control(s.Main(), testing::kStopButton).isVisible());
+         [](testing::User& s) {
+             EXPECT_TRUE(s.OnOptions<QRadioButton>(testing::kFixedCountChoice).isChecked());
+             EXPECT_FALSE(s.OnMain(testing::kStopButton).isVisible());
          }},
         {"PaceLeft",
          Window::Options,
          testing::kPaceSwitch,
          Qt::Key_Left,
          {},
-         [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 10); }},
+         [](testing::User& s) { EXPECT_EQ(s.Timer().interval(), 10); }},
         {"PaceRight",
          Window::Options,
          testing::kPaceSwitch,
          Qt::Key_Right,
          {},
-         [](Program& s) { EXPECT_EQ(testing::Timer(s).interval(), 1000); }},
+         [](testing::User& s) { EXPECT_EQ(s.Timer().interval(), 1000); }},
         {"ValueBoxReturn",
          Window::Options,
          testing::ValueBox(Parameter::ExteriorTemperature),
@@ -412,7 +407,7 @@ std::vector<KeyCase> KeyCases() {
          testing::ValueBox(Parameter::ExteriorTemperature),
          Qt::Key_A,
          {},
-         [](Program& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
+         [](testing::User& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
         {"EscapeOnValueBox",
          Window::Options,
          testing::ValueBox(Parameter::PerturbationPercent),
@@ -436,22 +431,22 @@ std::vector<KeyCase> KeyCases() {
          testing::kGraphsBox,
          Qt::Key_Space,
          {},
-         [](Program& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
+         [](testing::User& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
         {"CurveBoxSpace",
          Window::Graph,
          testing::kPowerCurveBox,
          Qt::Key_Space,
          {},
-         [](Program& s) {
-             EXPECT_TRUE(Control<QCheckBox>(s.Graph(), testing::kPowerCurveBox).isChecked());
+         [](testing::User& s) {
+             EXPECT_TRUE(s.OnGraph<QCheckBox>(testing::kPowerCurveBox).isChecked());
          }},
         {"CopyPointsReturn", Window::Graph, testing::kCopyPointsButton, Qt::Key_Return,
-         [](Program& s) {
+         [](testing::User& s) {
              ClickSimulate(s);
-             ASSERT_TRUE(Tick(s));
+             ASSERT_TRUE(s.Tick());
              QGuiApplication::clipboard()->clear();
          },
-         [](Program& s) {
+         [](testing::User& s) {
              EXPECT_EQ(QGuiApplication::clipboard()->text(),
                        QString::fromStdString(PointTable(s.State())));
          }},
@@ -464,15 +459,15 @@ TEST_P(KeyTest, TheKeyActsOnTheFocusedControl) {
     const KeyCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
     if (c.prepare) {
-        ASSERT_NO_FATAL_FAILURE(c.prepare(program_));
+        ASSERT_NO_FATAL_FAILURE(c.prepare(user_));
     }
-    QWidget& window = WindowOf(program_, c.window);
+    QWidget& window = user_.WindowOf(c.window);
     ASSERT_TRUE(Activate(window));
     ASSERT_TRUE(TabTo(window, c.control));
     ModalAnswerer answers({QStringLiteral("5")});
     ASSERT_TRUE(Press(window, c.key));
     EXPECT_EQ(answers.inputBoxes().size(), c.inputBoxes);
-    c.expect(program_);
+    c.expect(user_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), testing::CaseName());
@@ -480,74 +475,74 @@ INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), tes
 // ---- A whole experiment
 
 TEST_F(KeyboardTest, AWholeExperimentWithTheKeyboardAlone) {
-    ASSERT_TRUE(Activate(Main()));
-    ASSERT_TRUE(TabTo(Main(), testing::kOptionsButton));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Return));
-    ASSERT_TRUE(Options().isVisible());
+    ASSERT_TRUE(Activate(user_.Main()));
+    ASSERT_TRUE(TabTo(user_.Main(), testing::kOptionsButton));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Return));
+    ASSERT_TRUE(user_.Options().isVisible());
 
     // The thermostat with a wider hysteresis, and the graphs.
-    ASSERT_TRUE(Activate(Options()));
-    ASSERT_TRUE(TabTo(Options(), testing::kOpenLoopChoice));
-    ASSERT_TRUE(Press(Options(), Qt::Key_Down));
-    EXPECT_TRUE(Control<QRadioButton>(Options(), testing::kBimetalChoice).isChecked());
-    ASSERT_EQ(State().ControlMode, kBimetal);
-    ASSERT_TRUE(TabTo(Options(), testing::kModeValue));
+    ASSERT_TRUE(Activate(user_.Options()));
+    ASSERT_TRUE(TabTo(user_.Options(), testing::kOpenLoopChoice));
+    ASSERT_TRUE(Press(user_.Options(), Qt::Key_Down));
+    EXPECT_TRUE(user_.OnOptions<QRadioButton>(testing::kBimetalChoice).isChecked());
+    ASSERT_EQ(user_.State().ControlMode, kBimetal);
+    ASSERT_TRUE(TabTo(user_.Options(), testing::kModeValue));
     {
         ModalAnswerer answers({QStringLiteral("0.5")});
-        ASSERT_TRUE(Press(Options(), Qt::Key_Enter));
+        ASSERT_TRUE(Press(user_.Options(), Qt::Key_Enter));
         ASSERT_EQ(answers.inputBoxes().size(), 1U);
     }
-    EXPECT_EQ(State().Hysteresis, 0.5);
+    EXPECT_EQ(user_.State().Hysteresis, 0.5);
     // The window system gives the activation back to the window the box came from.
-    ASSERT_TRUE(Activate(Options()));
-    ASSERT_TRUE(TabTo(Options(), testing::kGraphsBox));
-    ASSERT_TRUE(Press(Options(), Qt::Key_Space));
-    ASSERT_TRUE(Graph().isVisible());
+    ASSERT_TRUE(Activate(user_.Options()));
+    ASSERT_TRUE(TabTo(user_.Options(), testing::kGraphsBox));
+    ASSERT_TRUE(Press(user_.Options(), Qt::Key_Space));
+    ASSERT_TRUE(user_.Graph().isVisible());
 
     // Heater on, set-point up, a run at the 100 ms pace.
-    ASSERT_TRUE(Activate(Main()));
-    ASSERT_TRUE(TabTo(Main(), testing::kHeaterSwitch));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Space));
-    EXPECT_EQ(State().HeaterEnabled, 1.0);
-    ASSERT_TRUE(TabTo(Main(), testing::kSetPointBar));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Up));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Up));
-    EXPECT_EQ(State().SetPoint, 22.0);
-    EXPECT_EQ(Control<SevenSegmentDisplay>(Main(), testing::kSetPointFigure).value(), 22);
-    ASSERT_TRUE(TabTo(Main(), testing::kSimulateButton));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Return));
+    ASSERT_TRUE(Activate(user_.Main()));
+    ASSERT_TRUE(TabTo(user_.Main(), testing::kHeaterSwitch));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Space));
+    EXPECT_EQ(user_.State().HeaterEnabled, 1.0);
+    ASSERT_TRUE(TabTo(user_.Main(), testing::kSetPointBar));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Up));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Up));
+    EXPECT_EQ(user_.State().SetPoint, 22.0);
+    EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 22);
+    ASSERT_TRUE(TabTo(user_.Main(), testing::kSimulateButton));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Return));
     for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(user_.Tick());
     }
-    EXPECT_EQ(Control<QLabel>(Main(), testing::kTimeLabel).text(), QStringLiteral("50"));
-    EXPECT_GT(State().InteriorTemperature, 16.0);
-    EXPECT_GT(State().HeaterPower, 0.0);
+    EXPECT_EQ(user_.OnMain<QLabel>(testing::kTimeLabel).text(), QStringLiteral("50"));
+    EXPECT_GT(user_.State().InteriorTemperature, 16.0);
+    EXPECT_GT(user_.State().HeaterPower, 0.0);
 
     // The room's window opened half-way through the run.
-    ASSERT_TRUE(TabTo(Main(), testing::kWindowPicture));
-    ASSERT_TRUE(Press(Main(), Qt::Key_Space));
-    EXPECT_EQ(State().WindowPosition, 1);
+    ASSERT_TRUE(TabTo(user_.Main(), testing::kWindowPicture));
+    ASSERT_TRUE(Press(user_.Main(), Qt::Key_Space));
+    EXPECT_EQ(user_.State().WindowPosition, 1);
     for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(user_.Tick());
     }
-    EXPECT_EQ(State().SampleCount, 10);
-    EXPECT_FALSE(Control<GraphImage>(Graph(), testing::kGraphImage).image().isNull());
+    EXPECT_EQ(user_.State().SampleCount, 10);
+    EXPECT_FALSE(user_.OnGraph<GraphImage>(testing::kGraphImage).image().isNull());
 
     // The points to the clipboard: a table of ten filled lines ending at 100 s.
-    ASSERT_TRUE(Activate(Graph()));
-    ASSERT_TRUE(TabTo(Graph(), testing::kCopyPointsButton));
+    ASSERT_TRUE(Activate(user_.Graph()));
+    ASSERT_TRUE(TabTo(user_.Graph(), testing::kCopyPointsButton));
     QGuiApplication::clipboard()->clear();
-    ASSERT_TRUE(Press(Graph(), Qt::Key_Space));
+    ASSERT_TRUE(Press(user_.Graph(), Qt::Key_Space));
     const QString points = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(points, QString::fromStdString(PointTable(State())));
+    EXPECT_EQ(points, QString::fromStdString(PointTable(user_.State())));
     EXPECT_TRUE(points.contains(QStringLiteral("\r\n100\t"))) << points.left(400).toStdString();
 
     // Escape closes the options from the value box last used.
-    ASSERT_TRUE(Activate(Options()));
-    ASSERT_TRUE(TabTo(Options(), testing::kModeValue));
-    ASSERT_TRUE(Press(Options(), Qt::Key_Escape));
-    EXPECT_FALSE(Options().isVisible());
-    EXPECT_TRUE(Graph().isVisible());
+    ASSERT_TRUE(Activate(user_.Options()));
+    ASSERT_TRUE(TabTo(user_.Options(), testing::kModeValue));
+    ASSERT_TRUE(Press(user_.Options(), Qt::Key_Escape));
+    EXPECT_FALSE(user_.Options().isVisible());
+    EXPECT_TRUE(user_.Graph().isVisible());
 }
 
 // ---- The focus shown
@@ -581,7 +576,7 @@ class FocusShownTest : public KeyboardTest, public ::testing::WithParamInterface
 TEST_P(FocusShownTest, TheFocusedControlLooksDifferent) {
     const FocusCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    QWidget& window = WindowOf(program_, c.window);
+    QWidget& window = user_.WindowOf(c.window);
     QWidget& control = Control(window, c.control);
     // Reached with Tab, even when a click has already put the focus there: some styles show the
     // focus only once the keyboard has moved it.
@@ -652,19 +647,19 @@ class GraphMenuTest : public KeyboardTest, public ::testing::WithParamInterface<
 
 TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    testing::Simulate(program_);
+    user_.Simulate();
     for (int step = 0; step < 3; ++step) {
-        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(user_.Tick());
     }
     // Dragged larger by its frame: the graph follows the window.
-    Graph().resize(560, 380);
-    auto& image = Control<GraphImage>(Graph(), testing::kGraphImage);
+    user_.Graph().resize(560, 380);
+    auto& image = user_.OnGraph<GraphImage>(testing::kGraphImage);
     ASSERT_EQ(image.image().size(), QSize(520, 280));
-    ASSERT_TRUE(Activate(Graph()));
+    ASSERT_TRUE(Activate(user_.Graph()));
     QGuiApplication::clipboard()->clear();
 
     GraphMenuAnswerer answerer;
-    GetParam().open(Graph(), image);
+    GetParam().open(user_.Graph(), image);
     EXPECT_EQ(answerer.menusSeen(), 1);
     EXPECT_EQ(answerer.offered(), QStringList{QStringLiteral("Copier le graphique")});
     const QImage copied = QGuiApplication::clipboard()->image();

@@ -1,7 +1,8 @@
-// The main window driven as the user drives it: its start-up look, the pace of a run (ticks at a
-// timed pace, one step per "Simuler" at the manual pace, fixed count and continuous runs, "Stop"),
-// the heater switch and its lamp, the window picture, the thermostat's track bar, "Reset", the
-// power meter's rounding, and the buttons that open the options and end the program.
+// The main window driven as the user drives it: its start-up look, what a run shows (a step per
+// tick at a timed pace, the last step of a fixed count, a step per "Simuler" at the manual pace,
+// "Stop"; the timer's own rules are tested with the run in test_simulation_run), the heater switch
+// and its lamp, the window picture, the thermostat's track bar, "Reset", the power meter's
+// rounding, and the buttons that open the options and end the program.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "case_name.h"
-#include "engine/number_text.h"
 #include "tests/control_test_support.h"
 #include "tests/program_test.h"
 #include "tests/user_actions.h"
@@ -33,23 +33,14 @@
 #include "ui/instruments/thermometer_gauge.h"
 #include "ui/instruments/track_bar.h"
 #include "ui/instruments/track_scale.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
 
-using testing::ChooseContinuous;
-using testing::ChooseMode;
 using testing::Click;
 using testing::ClickChoice;
 using testing::Control;
-using testing::EnterValue;
-using testing::SlidePaceTo;
-using testing::TickUntilStopped;
-
-// The text a label shows for a value.
-QString Text(double value) {
-    return QString::fromStdString(RealToText(value));
-}
 
 // The room with the heater on from 16 °C after `seconds` of the start-up run: 1200 W through
 // 0.025 °C/W settle at 30 °C with a 2500 s time constant.
@@ -69,28 +60,10 @@ QWidgetList ShownWindows() {
 
 class MainWindowTest : public testing::ProgramTest {
   protected:
-    template <typename Widget = QWidget>
-    Widget& OnMain(const char* name) {
-        return Control<Widget>(Main(), name);
-    }
-    template <typename Widget = QWidget>
-    Widget& OnOptions(const char* name) {
-        return Control<Widget>(Options(), name);
-    }
-
-    QString MainText(const char* label) { return OnMain<QLabel>(label).text(); }
-    QString OptionsText(const char* label) { return OnOptions<QLabel>(label).text(); }
-    QTimer& Timer() { return testing::Timer(program_); }
-    bool Tick() { return testing::Tick(program_); }
-
-    void OpenOptions() { testing::OpenOptions(program_); }
-    void Simulate() { testing::Simulate(program_); }
-    void SwitchHeater() { testing::SwitchHeater(program_); }
-
     // Keys typed into a visible control the user has tabbed to. Focusing runs the event loop,
     // so the timer must be off: a real tick would make the test depend on the machine's speed.
     void Type(QWidget& control, const std::vector<Qt::Key>& keys) {
-        ASSERT_FALSE(Timer().isActive());
+        ASSERT_FALSE(user_.Timer().isActive());
         ASSERT_TRUE(control.isVisible());
         ASSERT_TRUE(testing::ShowWithFocus(control));
         for (const Qt::Key key : keys) {
@@ -100,133 +73,88 @@ class MainWindowTest : public testing::ProgramTest {
 };
 
 TEST_F(MainWindowTest, StartsWithTheRoomAtRest) {
-    EXPECT_EQ(Main().windowTitle(),
+    EXPECT_EQ(user_.Main().windowTitle(),
               QStringLiteral("Evolution de la temp\u00e9rature dans une piece !"));
-    EXPECT_EQ(Main().minimumSize(), QSize(594, 437));
-    EXPECT_EQ(Main().maximumSize(), QSize(594, 437));
+    EXPECT_EQ(user_.Main().minimumSize(), QSize(594, 437));
+    EXPECT_EQ(user_.Main().maximumSize(), QSize(594, 437));
 
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
-    auto& gauge = OnMain<ThermometerGauge>(testing::kGauge);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), QStringLiteral("16"));
+    auto& gauge = user_.OnMain<ThermometerGauge>(testing::kGauge);
     EXPECT_EQ(gauge.value(), 16);
     EXPECT_EQ(gauge.minimum(), -5);
     EXPECT_EQ(gauge.maximum(), 40);
-    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
-    EXPECT_FALSE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
-    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
-    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
+    EXPECT_EQ(user_.OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
+    EXPECT_FALSE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    EXPECT_FALSE(user_.OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_EQ(user_.OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
 
     // Open loop has no thermostat, and a fixed-count run no "Stop".
     for (const char* hidden : {testing::kSetPointBar, testing::kSetPointFigure,
                                testing::kThermostatLabel, testing::kStopButton}) {
-        EXPECT_FALSE(OnMain(hidden).isVisible()) << hidden;
+        EXPECT_FALSE(user_.OnMain(hidden).isVisible()) << hidden;
     }
-    EXPECT_EQ(OnMain<QLabel>(testing::kThermostatLabel).text(), QStringLiteral("THERMOSTAT"));
-    EXPECT_EQ(OnMain<QPushButton>(testing::kStopButton).text(), QStringLiteral("Stop"));
+    EXPECT_EQ(user_.OnMain<QLabel>(testing::kThermostatLabel).text(), QStringLiteral("THERMOSTAT"));
+    EXPECT_EQ(user_.OnMain<QPushButton>(testing::kStopButton).text(), QStringLiteral("Stop"));
 
-    EXPECT_FALSE(Timer().isActive());
-    EXPECT_EQ(Timer().interval(), 100);
-    EXPECT_FALSE(State().SimulationRunning);
+    EXPECT_FALSE(user_.Timer().isActive());
+    EXPECT_EQ(user_.Timer().interval(), 100);
+    EXPECT_FALSE(user_.State().SimulationRunning);
 
-    EXPECT_EQ(ShownWindows(), QWidgetList{&Main()});
+    EXPECT_EQ(ShownWindows(), QWidgetList{&user_.Main()});
 }
 
 TEST_F(MainWindowTest, AtATimedPaceEachTickMakesOneStepAndShowsIt) {
-    SwitchHeater();
-    Simulate();
-    EXPECT_TRUE(State().SimulationRunning);
-    ASSERT_TRUE(Timer().isActive());
+    user_.SwitchHeater();
+    user_.Simulate();
+    EXPECT_TRUE(user_.State().SimulationRunning);
+    ASSERT_TRUE(user_.Timer().isActive());
     // The first step waits for the first tick.
-    EXPECT_EQ(State().ElapsedTime, 0);
-    EXPECT_EQ(State().SampleCount, 0);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(user_.State().ElapsedTime, 0);
+    EXPECT_EQ(user_.State().SampleCount, 0);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("0"));
 
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 10);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("10"));
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(10)));
-    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 100);
-    EXPECT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
-    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, 10);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("10"));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), DisplayText(HeatedRoomAfter(10)));
+    EXPECT_EQ(user_.OnMain<NeedleMeter>(testing::kPowerMeter).position(), 100);
+    EXPECT_TRUE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    EXPECT_EQ(user_.OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
 
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 20);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("20"));
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(20)));
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, 20);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("20"));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), DisplayText(HeatedRoomAfter(20)));
 }
 
 // The read-outs grow and shrink with their numbers ("90", "100", " 4.1E2", "1E3"): after every
 // step each one is the size its text takes.
 TEST_F(MainWindowTest, ReadOutsTakeTheSizeOfEachNewText) {
-    SwitchHeater();
-    Simulate();
+    user_.SwitchHeater();
+    user_.Simulate();
     std::set<int> timeWidths;
-    for (int step = 0; step < 200 && Tick(); ++step) {
+    for (int step = 0; step < 200 && user_.Tick(); ++step) {
         for (const char* name : {testing::kTimeLabel, testing::kTemperatureLabel}) {
-            const QLabel& readOut = OnMain<QLabel>(name);
+            const QLabel& readOut = user_.OnMain<QLabel>(name);
             ASSERT_EQ(readOut.size(), readOut.sizeHint())
                 << name << " showing " << readOut.text().toStdString();
         }
-        timeWidths.insert(OnMain<QLabel>(testing::kTimeLabel).width());
+        timeWidths.insert(user_.OnMain<QLabel>(testing::kTimeLabel).width());
     }
     EXPECT_GE(timeWidths.size(), 4u);
 }
 
-TEST_F(MainWindowTest, AFixedCountRunStopsAfterItsStepsThenSimulerAddsOneStepAtATime) {
-    SwitchHeater();
-    Simulate();
-    EXPECT_EQ(TickUntilStopped(program_, 1000), 200);
-    EXPECT_FALSE(Timer().isActive());
-    EXPECT_EQ(State().ElapsedTime, 2000);
-    EXPECT_EQ(MainText(testing::kTimeLabel), Text(2000));
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(HeatedRoomAfter(2000)));
+TEST_F(MainWindowTest, AFixedCountRunShowsItsLastStep) {
+    user_.SwitchHeater();
+    user_.Simulate();
+    EXPECT_EQ(user_.TickUntilStopped(1000), 200);
+    EXPECT_FALSE(user_.Timer().isActive());
+    EXPECT_EQ(user_.State().ElapsedTime, 2000);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), DisplayText(2000));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), DisplayText(HeatedRoomAfter(2000)));
     // 23.71 °C: the gauge rounds to the nearest degree, not down.
-    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 24);
-
-    for (const double expectedTime : {2010.0, 2020.0}) {
-        Simulate();
-        EXPECT_EQ(State().ElapsedTime, expectedTime - 10) << "no step before the tick";
-        EXPECT_EQ(TickUntilStopped(program_, 10), 1);
-        EXPECT_EQ(State().ElapsedTime, expectedTime);
-    }
-}
-
-TEST_F(MainWindowTest, AContinuousRunGoesOnPastTheCalculationCount) {
-    OpenOptions();
-    ChooseContinuous(program_);
-    Simulate();
-    EXPECT_EQ(TickUntilStopped(program_, 300), 300);
-    EXPECT_TRUE(Timer().isActive());
-    EXPECT_EQ(State().ElapsedTime, 3000);
-}
-
-TEST_F(MainWindowTest, SimulerDuringATimedRunKeepsTheTimersPeriod) {
-    Simulate();
-    ASSERT_TRUE(Tick());
-    const int running = Timer().timerId();
-    Simulate();
-    // Restarting the timer would give it a new id and push the next tick a whole period away.
-    EXPECT_EQ(Timer().timerId(), running);
-    EXPECT_EQ(Timer().interval(), 100);
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 20);
-}
-
-TEST_F(MainWindowTest, TicksBeforeSimulerDoNothing) {
-    OpenOptions();
-    // Moving the pace switch enables the timer before any run is asked for.
-    SlidePaceTo(program_, 3);
-    ASSERT_TRUE(Timer().isActive());
-    EXPECT_EQ(Timer().interval(), 1000);
-    ASSERT_TRUE(Tick());
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 0);
-    EXPECT_EQ(State().SampleCount, 0);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
-
-    Simulate();
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 10);
+    EXPECT_EQ(user_.OnMain<ThermometerGauge>(testing::kGauge).value(), 24);
 }
 
 struct RunModeCase {
@@ -241,21 +169,22 @@ void PrintTo(const RunModeCase& c, std::ostream* os) {
 class ManualPace : public MainWindowTest, public ::testing::WithParamInterface<RunModeCase> {};
 
 TEST_P(ManualPace, EachSimulerStepsAtOnceEvenPastTheCalculationCount) {
-    OpenOptions();
-    EnterValue(program_, Parameter::CalculationCount, QStringLiteral("3"));
-    ASSERT_EQ(State().CalculationCount, 3);
-    ClickChoice(OnOptions<QAbstractButton>(GetParam().radioButton));
-    SlidePaceTo(program_, 0);
-    EXPECT_FALSE(OnMain(testing::kStopButton).isVisible()) << "nothing to stop at the manual pace";
+    user_.OpenOptions();
+    user_.EnterValue(Parameter::CalculationCount, QStringLiteral("3"));
+    ASSERT_EQ(user_.State().CalculationCount, 3);
+    ClickChoice(user_.OnOptions<QAbstractButton>(GetParam().radioButton));
+    user_.SlidePaceTo(0);
+    EXPECT_FALSE(user_.OnMain(testing::kStopButton).isVisible())
+        << "nothing to stop at the manual pace";
 
     for (int press = 1; press <= 5; ++press) {
-        Simulate();
-        EXPECT_EQ(State().ElapsedTime, 10 * press);
-        EXPECT_FALSE(Timer().isActive());
+        user_.Simulate();
+        EXPECT_EQ(user_.State().ElapsedTime, 10 * press);
+        EXPECT_FALSE(user_.Timer().isActive());
     }
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("50"));
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("50"));
     // Heater off: the room cools from 16 °C towards the 0 °C outside.
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), Text(16 * std::exp(-50.0 / 2500)));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), DisplayText(16 * std::exp(-50.0 / 2500)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
@@ -264,42 +193,42 @@ INSTANTIATE_TEST_SUITE_P(RunModes, ManualPace,
                          testing::CaseName());
 
 TEST_F(MainWindowTest, StopHoldsTheRunAndSimulerResumesIt) {
-    OpenOptions();
-    ChooseContinuous(program_);
-    auto& stop = OnMain<QPushButton>(testing::kStopButton);
+    user_.OpenOptions();
+    user_.ChooseContinuous();
+    auto& stop = user_.OnMain<QPushButton>(testing::kStopButton);
     ASSERT_TRUE(stop.isVisible());
 
-    Simulate();
-    ASSERT_EQ(TickUntilStopped(program_, 3), 3);
-    const double heldTemperature = State().InteriorTemperature;
+    user_.Simulate();
+    ASSERT_EQ(user_.TickUntilStopped(3), 3);
+    const double heldTemperature = user_.State().InteriorTemperature;
     Click(stop);
-    EXPECT_FALSE(Timer().isActive());
-    EXPECT_FALSE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 30);
+    EXPECT_FALSE(user_.Timer().isActive());
+    EXPECT_FALSE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, 30);
 
-    Simulate();
-    EXPECT_EQ(State().ElapsedTime, 30);
-    EXPECT_EQ(State().InteriorTemperature, heldTemperature);
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 40);
+    user_.Simulate();
+    EXPECT_EQ(user_.State().ElapsedTime, 30);
+    EXPECT_EQ(user_.State().InteriorTemperature, heldTemperature);
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, 40);
     // Heater off: the room cools towards 0 °C from where it stood, as if never stopped.
-    EXPECT_DOUBLE_EQ(State().InteriorTemperature, 16 * std::exp(-40.0 / 2500));
+    EXPECT_DOUBLE_EQ(user_.State().InteriorTemperature, 16 * std::exp(-40.0 / 2500));
 }
 
 TEST_F(MainWindowTest, TheHeaterSwitchLightsTheLampAtOnceWithoutAStep) {
-    auto& lamp = OnMain<Lamp>(testing::kHeatingLamp);
-    auto& power = OnMain<PowerButton>(testing::kHeaterSwitch);
-    SwitchHeater();
+    auto& lamp = user_.OnMain<Lamp>(testing::kHeatingLamp);
+    auto& power = user_.OnMain<PowerButton>(testing::kHeaterSwitch);
+    user_.SwitchHeater();
     EXPECT_TRUE(power.isActive());
     EXPECT_TRUE(lamp.isActive());
-    EXPECT_EQ(State().HeaterEnabled, 1.0);
-    EXPECT_EQ(State().SampleCount, 0);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(user_.State().HeaterEnabled, 1.0);
+    EXPECT_EQ(user_.State().SampleCount, 0);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("0"));
 
-    SwitchHeater();
+    user_.SwitchHeater();
     EXPECT_FALSE(power.isActive());
     EXPECT_FALSE(lamp.isActive());
-    EXPECT_EQ(State().HeaterEnabled, 0.0);
+    EXPECT_EQ(user_.State().HeaterEnabled, 0.0);
 }
 
 struct ThermostatCase {
@@ -317,18 +246,18 @@ class BimetalThermostat : public MainWindowTest,
                           public ::testing::WithParamInterface<ThermostatCase> {};
 
 TEST_P(BimetalThermostat, TheFirstStepSetsTheLampFromTheRoomAgainstTheSetPoint) {
-    OpenOptions();
-    ChooseMode(program_, kBimetal);
-    ASSERT_NO_FATAL_FAILURE(Type(OnMain(testing::kSetPointBar), {GetParam().key}));
-    SwitchHeater();
-    ASSERT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    user_.OpenOptions();
+    user_.ChooseMode(kBimetal);
+    ASSERT_NO_FATAL_FAILURE(Type(user_.OnMain(testing::kSetPointBar), {GetParam().key}));
+    user_.SwitchHeater();
+    ASSERT_TRUE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
 
-    Simulate();
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().HeaterPower, GetParam().powerAfterStep);
-    EXPECT_EQ(OnMain<Lamp>(testing::kHeatingLamp).isActive(), GetParam().lampAfterStep);
+    user_.Simulate();
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().HeaterPower, GetParam().powerAfterStep);
+    EXPECT_EQ(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive(), GetParam().lampAfterStep);
     // The switch is the user's: the thermostat never turns it off.
-    EXPECT_TRUE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_TRUE(user_.OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,14 +267,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(MainWindowTest, ClicksOnTheWindowVisitEveryOpeningAndCloseIt) {
-    auto& picture = OnMain<PictureSwitcher>(testing::kWindowPicture);
+    auto& picture = user_.OnMain<PictureSwitcher>(testing::kWindowPicture);
     const double openings[] = {0.1, 0.35, 0.45, 0.9, 0.0};
     int position = 0;
     for (const double opening : openings) {
         position = (position + 1) % 5;
         Click(picture);
-        EXPECT_EQ(State().WindowPosition, position);
-        EXPECT_EQ(State().WindowOpening, opening);
+        EXPECT_EQ(user_.State().WindowPosition, position);
+        EXPECT_EQ(user_.State().WindowOpening, opening);
         EXPECT_EQ(picture.index(), position);
     }
 }
@@ -362,18 +291,18 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
 class Thermostat : public MainWindowTest, public ::testing::WithParamInterface<ModeCase> {
   protected:
     void ExpectSetPoint(int expected) {
-        EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), expected);
-        EXPECT_EQ(State().SetPoint, expected);
-        EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), expected);
+        EXPECT_EQ(user_.OnMain<TrackBar>(testing::kSetPointBar).position(), expected);
+        EXPECT_EQ(user_.State().SetPoint, expected);
+        EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), expected);
     }
 };
 
 TEST_P(Thermostat, TheTrackBarSetsTheSetPointAndItsFigure) {
-    OpenOptions();
-    ClickChoice(OnOptions<QAbstractButton>(GetParam().item));
-    auto& bar = OnMain<TrackBar>(testing::kSetPointBar);
-    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
-    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
+    user_.OpenOptions();
+    ClickChoice(user_.OnOptions<QAbstractButton>(GetParam().item));
+    auto& bar = user_.OnMain<TrackBar>(testing::kSetPointBar);
+    EXPECT_TRUE(user_.OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(user_.OnMain(testing::kThermostatLabel).isVisible());
 
     ASSERT_NO_FATAL_FAILURE(Type(bar, {Qt::Key_Up}));
     ExpectSetPoint(21);
@@ -396,58 +325,62 @@ INSTANTIATE_TEST_SUITE_P(RegulatedModes, Thermostat,
                          testing::CaseName());
 
 TEST_F(MainWindowTest, ResetPutsTheRoomBackAndStopsTheRun) {
-    OpenOptions();
-    ChooseMode(program_, kBimetal);
+    user_.OpenOptions();
+    user_.ChooseMode(kBimetal);
     const std::pair<Parameter, const char*> entries[] = {
         {Parameter::TimeConstant, "4000"}, {Parameter::ExteriorTemperature, "5"},
         {Parameter::MaxPower, "1000"},     {Parameter::StartingTemperature, "20"},
         {Parameter::TimeStep, "5"},        {Parameter::ThermalResistance, "0.5"}};
     for (const auto& [parameter, text] : entries) {
-        EnterValue(program_, parameter, QString::fromLatin1(text));
+        user_.EnterValue(parameter, QString::fromLatin1(text));
     }
-    ASSERT_EQ(State().TimeConstant, 4000);
-    ASSERT_EQ(State().InteriorTemperature, 20);
+    ASSERT_EQ(user_.State().TimeConstant, 4000);
+    ASSERT_EQ(user_.State().InteriorTemperature, 20);
     // The set-point moved away from 20, so that "Reset" has it to bring back.
-    ASSERT_NO_FATAL_FAILURE(Type(OnMain(testing::kSetPointBar), {Qt::Key_End}));
-    ASSERT_EQ(State().SetPoint, 30);
-    ASSERT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 30);
-    SwitchHeater();
-    testing::OpenWindowFurther(program_);
-    testing::OpenWindowFurther(program_);
-    Simulate();
-    ASSERT_EQ(TickUntilStopped(program_, 3), 3);
-    ASSERT_TRUE(Timer().isActive());
+    ASSERT_NO_FATAL_FAILURE(Type(user_.OnMain(testing::kSetPointBar), {Qt::Key_End}));
+    ASSERT_EQ(user_.State().SetPoint, 30);
+    ASSERT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 30);
+    user_.SwitchHeater();
+    user_.OpenWindowFurther();
+    user_.OpenWindowFurther();
+    user_.Simulate();
+    ASSERT_EQ(user_.TickUntilStopped(3), 3);
+    ASSERT_TRUE(user_.Timer().isActive());
 
-    testing::Reset(program_);
+    user_.Reset();
 
-    EXPECT_FALSE(State().SimulationRunning);
-    EXPECT_FALSE(Timer().isActive());
-    EXPECT_EQ(State().TimeConstant, 1500);
-    EXPECT_EQ(State().ElapsedTime, 0);
-    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
-    EXPECT_EQ(State().WindowOpening, 0);
-    EXPECT_EQ(MainText(testing::kTimeLabel), QStringLiteral("0"));
-    EXPECT_EQ(MainText(testing::kTemperatureLabel), QStringLiteral("16"));
-    EXPECT_EQ(OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
-    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
-    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
-    EXPECT_FALSE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
-    EXPECT_EQ(State().HeaterEnabled, 0.0);
-    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
-    EXPECT_EQ(State().SetPoint, 20);
+    EXPECT_FALSE(user_.State().SimulationRunning);
+    EXPECT_FALSE(user_.Timer().isActive());
+    EXPECT_EQ(user_.State().TimeConstant, 1500);
+    EXPECT_EQ(user_.State().ElapsedTime, 0);
+    EXPECT_EQ(user_.OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
+    EXPECT_EQ(user_.State().WindowOpening, 0);
+    EXPECT_EQ(user_.MainText(testing::kTimeLabel), QStringLiteral("0"));
+    EXPECT_EQ(user_.MainText(testing::kTemperatureLabel), QStringLiteral("16"));
+    EXPECT_EQ(user_.OnMain<ThermometerGauge>(testing::kGauge).value(), 16);
+    EXPECT_EQ(user_.OnMain<NeedleMeter>(testing::kPowerMeter).position(), 0);
+    EXPECT_FALSE(user_.OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_FALSE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    EXPECT_EQ(user_.State().HeaterEnabled, 0.0);
+    EXPECT_EQ(user_.OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
+    EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
+    EXPECT_EQ(user_.State().SetPoint, 20);
 
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::TimeConstant)), QStringLiteral(" 1.5E3"));
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::ExteriorTemperature)), QStringLiteral("0"));
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::ThermalResistance)), QStringLiteral(".025"));
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::MaxPower)), QStringLiteral(" 1.2E3"));
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::TimeStep)), QStringLiteral("10"));
-    EXPECT_EQ(OptionsText(testing::ValueBox(Parameter::StartingTemperature)), QStringLiteral("16"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::TimeConstant)),
+              QStringLiteral(" 1.5E3"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::ExteriorTemperature)),
+              QStringLiteral("0"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::ThermalResistance)),
+              QStringLiteral(".025"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::MaxPower)), QStringLiteral(" 1.2E3"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::TimeStep)), QStringLiteral("10"));
+    EXPECT_EQ(user_.OptionsText(testing::ValueBox(Parameter::StartingTemperature)),
+              QStringLiteral("16"));
 
     // A new run starts from the beginning, with the tick.
-    Simulate();
-    ASSERT_TRUE(Tick());
-    EXPECT_EQ(State().ElapsedTime, 10);
+    user_.Simulate();
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, 10);
 }
 
 struct MeterCase {
@@ -468,23 +401,24 @@ class PowerMeter : public MainWindowTest, public ::testing::WithParamInterface<M
 // the maximum power: with 0.02 °C/W and a set-point of 15 °C, a gain of 1 asks for exactly 12.5 %
 // and a gain of 3 for exactly 37.5 %.
 TEST_P(PowerMeter, AnExactHalfPercentGoesToTheEvenOne) {
-    OpenOptions();
-    ChooseMode(program_, kProportional);
-    testing::ToggleLoop(program_);
-    ASSERT_FALSE(State().LoopClosed);
-    EnterValue(program_, Parameter::ThermalResistance, QStringLiteral("0.02"));
-    ASSERT_NO_FATAL_FAILURE(Type(OnOptions(testing::kGainSlider), GetParam().gainKeys));
-    ASSERT_EQ(State().ProportionalGain, GetParam().expectedGain);
-    ASSERT_NO_FATAL_FAILURE(
-        Type(OnMain(testing::kSetPointBar), {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp,
-                                             Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp}));
-    ASSERT_EQ(State().SetPoint, 15);
-    SwitchHeater();
+    user_.OpenOptions();
+    user_.ChooseMode(kProportional);
+    user_.ToggleLoop();
+    ASSERT_FALSE(user_.State().LoopClosed);
+    user_.EnterValue(Parameter::ThermalResistance, QStringLiteral("0.02"));
+    ASSERT_NO_FATAL_FAILURE(Type(user_.OnOptions(testing::kGainSlider), GetParam().gainKeys));
+    ASSERT_EQ(user_.State().ProportionalGain, GetParam().expectedGain);
+    ASSERT_NO_FATAL_FAILURE(Type(user_.OnMain(testing::kSetPointBar),
+                                 {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
+                                  Qt::Key_PageUp, Qt::Key_PageUp}));
+    ASSERT_EQ(user_.State().SetPoint, 15);
+    user_.SwitchHeater();
 
-    Simulate();
-    ASSERT_TRUE(Tick());
-    ASSERT_EQ(State().HeaterPower, GetParam().expectedPower);
-    EXPECT_EQ(OnMain<NeedleMeter>(testing::kPowerMeter).position(), GetParam().expectedPercent);
+    user_.Simulate();
+    ASSERT_TRUE(user_.Tick());
+    ASSERT_EQ(user_.State().HeaterPower, GetParam().expectedPower);
+    EXPECT_EQ(user_.OnMain<NeedleMeter>(testing::kPowerMeter).position(),
+              GetParam().expectedPercent);
 }
 
 INSTANTIATE_TEST_SUITE_P(HalfPercents, PowerMeter,
@@ -502,14 +436,14 @@ INSTANTIATE_TEST_SUITE_P(HalfPercents, PowerMeter,
                          testing::CaseName());
 
 TEST_F(MainWindowTest, OptionsOpensTheOptionsWindowBesideTheMainOne) {
-    OpenOptions();
-    EXPECT_TRUE(Options().isVisible());
-    EXPECT_EQ(Options().windowModality(), Qt::NonModal);
-    EXPECT_TRUE(Main().isVisible());
+    user_.OpenOptions();
+    EXPECT_TRUE(user_.Options().isVisible());
+    EXPECT_EQ(user_.Options().windowModality(), Qt::NonModal);
+    EXPECT_TRUE(user_.Main().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The main window still answers while the options are open.
-    SwitchHeater();
-    EXPECT_TRUE(OnMain<Lamp>(testing::kHeatingLamp).isActive());
+    user_.SwitchHeater();
+    EXPECT_TRUE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
 }
 
 struct CloseCase {
@@ -524,16 +458,16 @@ void PrintTo(const CloseCase& c, std::ostream* os) {
 class Closing : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(Closing, EndsTheProgramWithEveryWindow) {
-    OpenOptions();
-    testing::ToggleGraphs(program_);
-    ASSERT_TRUE(Graph().isVisible());
-    Simulate();
+    user_.OpenOptions();
+    user_.ToggleGraphs();
+    ASSERT_TRUE(user_.Graph().isVisible());
+    user_.Simulate();
 
-    GetParam().close(Main());
+    GetParam().close(user_.Main());
 
     // No window left on screen: the program ends with the last one.
     EXPECT_EQ(ShownWindows(), QWidgetList{});
-    EXPECT_FALSE(Timer().isActive());
+    EXPECT_FALSE(user_.Timer().isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(

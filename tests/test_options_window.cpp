@@ -32,8 +32,6 @@ using testing::BoxesSeen;
 using testing::Click;
 using testing::ClickChoice;
 using testing::Control;
-using testing::Tick;
-using testing::Timer;
 
 // The parameter as the program stores it.
 double ParameterOf(const SimulationState& state, Parameter parameter) {
@@ -42,42 +40,18 @@ double ParameterOf(const SimulationState& state, Parameter parameter) {
 
 class OptionsWindowTest : public testing::ProgramTest {
   protected:
-    OptionsWindowTest() { testing::OpenOptions(program_); }
-
-    template <typename Widget = QWidget>
-    Widget& Option(const char* name) {
-        return Control<Widget>(Options(), name);
-    }
-    template <typename Widget = QWidget>
-    Widget& OnMain(const char* name) {
-        return Control<Widget>(Main(), name);
-    }
-    QString TextOf(const char* label) { return Option<QLabel>(label).text(); }
-    QString TextOf(Parameter parameter) { return TextOf(testing::ValueBox(parameter)); }
-
-    void ChooseMode(int mode) { testing::ChooseMode(program_, mode); }
-    void ChooseFixedCount() { testing::ChooseFixedCount(program_); }
-    void ChooseContinuous() { testing::ChooseContinuous(program_); }
-    void MovePace(int position) { testing::SlidePaceTo(program_, position); }
-    BoxesSeen ClickValue(Parameter parameter, std::deque<std::optional<QString>> answers = {}) {
-        return testing::ClickValueBox(program_, parameter, std::move(answers));
-    }
-    void Enter(Parameter parameter, const char* text) {
-        testing::EnterValue(program_, parameter, QString::fromLatin1(text));
-    }
-    void Simulate() { testing::Simulate(program_); }
-    void Reset() { testing::Reset(program_); }
+    OptionsWindowTest() { user_.OpenOptions(); }
 
     // A run under way that a restart must undo: heater on, window open, two steps made.
     void StartARun() {
-        testing::SwitchHeater(program_);
-        testing::OpenWindowFurther(program_);
-        Simulate();
-        ASSERT_TRUE(Tick(program_));
-        ASSERT_TRUE(Tick(program_));
-        ASSERT_EQ(State().SampleCount, 2);
-        ASSERT_EQ(State().HeaterEnabled, 1.0);
-        ASSERT_EQ(State().WindowPosition, 1);
+        user_.SwitchHeater();
+        user_.OpenWindowFurther();
+        user_.Simulate();
+        ASSERT_TRUE(user_.Tick());
+        ASSERT_TRUE(user_.Tick());
+        ASSERT_EQ(user_.State().SampleCount, 2);
+        ASSERT_EQ(user_.State().HeaterEnabled, 1.0);
+        ASSERT_EQ(user_.State().WindowPosition, 1);
     }
 };
 
@@ -100,8 +74,8 @@ class EntryBoxTest : public OptionsWindowTest, public ::testing::WithParamInterf
 
 TEST_P(EntryBoxTest, OpensWithItsTitlePromptAndDefault) {
     const BoxCase& c = GetParam();
-    ChooseMode(kBimetal);  // the hysteresis is entered in this mode only
-    const BoxesSeen seen = ClickValue(c.parameter, {std::nullopt});
+    user_.ChooseMode(kBimetal);  // the hysteresis is entered in this mode only
+    const BoxesSeen seen = user_.ClickValueBox(c.parameter, {std::nullopt});
     ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_EQ(seen.inputBoxes[0].title, QString::fromUtf8(c.title));
     EXPECT_EQ(seen.inputBoxes[0].prompt, QString::fromUtf8(c.prompt));
@@ -149,16 +123,16 @@ class ParameterEntryTest : public OptionsWindowTest,
 TEST_P(ParameterEntryTest, StoresWhatItAcceptsAndShowsTheValueInForce) {
     const EntryCase& c = GetParam();
     if (c.parameter == Parameter::Hysteresis) {
-        ChooseMode(kBimetal);
+        user_.ChooseMode(kBimetal);
     }
     for (const std::optional<QString>& answer : c.answers) {
-        const BoxesSeen seen = ClickValue(c.parameter, {answer});
+        const BoxesSeen seen = user_.ClickValueBox(c.parameter, {answer});
         ASSERT_EQ(seen.inputBoxes.size(), 1U);
         // A refused value is simply not taken: the user is not told.
         EXPECT_TRUE(seen.messageBoxes.empty());
     }
-    EXPECT_DOUBLE_EQ(ParameterOf(State(), c.parameter), c.expected);
-    EXPECT_EQ(TextOf(c.parameter), QString::fromUtf8(c.shown));
+    EXPECT_DOUBLE_EQ(ParameterOf(user_.State(), c.parameter), c.expected);
+    EXPECT_EQ(user_.BoxText(c.parameter), QString::fromUtf8(c.shown));
 }
 
 std::vector<std::optional<QString>> Typed(std::initializer_list<const char*> texts) {
@@ -297,18 +271,18 @@ class OverflowTest : public OptionsWindowTest,
 
 TEST_P(OverflowTest, WarnsOnceStoresNothingAndCarriesOn) {
     const OverflowCase& c = GetParam();
-    const double before = ParameterOf(State(), c.parameter);
-    const QString shownBefore = TextOf(c.parameter);
+    const double before = ParameterOf(user_.State(), c.parameter);
+    const QString shownBefore = user_.BoxText(c.parameter);
 
-    const BoxesSeen seen = ClickValue(c.parameter, {QStringLiteral("1e400")});
+    const BoxesSeen seen = user_.ClickValueBox(c.parameter, {QStringLiteral("1e400")});
     EXPECT_EQ(seen.inputBoxes.size(), 1U);
     ASSERT_EQ(seen.messageBoxes.size(), 1U);
     EXPECT_EQ(seen.messageBoxes[0].title, QStringLiteral("Caloriva"));
-    EXPECT_EQ(ParameterOf(State(), c.parameter), before);
-    EXPECT_EQ(TextOf(c.parameter), shownBefore);
+    EXPECT_EQ(ParameterOf(user_.State(), c.parameter), before);
+    EXPECT_EQ(user_.BoxText(c.parameter), shownBefore);
 
-    Enter(c.parameter, c.followUp);
-    EXPECT_DOUBLE_EQ(ParameterOf(State(), c.parameter), c.followUpValue);
+    user_.EnterValue(c.parameter, QString::fromLatin1(c.followUp));
+    EXPECT_DOUBLE_EQ(ParameterOf(user_.State(), c.parameter), c.followUpValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The steps keep coming while the user is typing, and the entry does not stop the run.
 TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
-    Simulate();
+    user_.Simulate();
     int samplesWhileOpen = -1;
     QTimer slowUser;
     slowUser.setInterval(0);
@@ -331,56 +305,56 @@ TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
             return;
         }
         slowUser.stop();
-        Tick(program_);
-        Tick(program_);
-        samplesWhileOpen = State().SampleCount;
+        user_.Tick();
+        user_.Tick();
+        samplesWhileOpen = user_.State().SampleCount;
         box->setTextValue(QStringLiteral("2000"));
         box->accept();
     });
     slowUser.start();
-    Click(Option(testing::ValueBox(Parameter::MaxPower)));
+    Click(user_.OnOptions(testing::ValueBox(Parameter::MaxPower)));
 
     EXPECT_GE(samplesWhileOpen, 2);
-    EXPECT_EQ(State().MaxPower, 2000);
-    EXPECT_EQ(TextOf(Parameter::MaxPower), QStringLiteral(" 2E3"));
-    EXPECT_TRUE(State().SimulationRunning);
-    EXPECT_TRUE(Timer(program_).isActive());
+    EXPECT_EQ(user_.State().MaxPower, 2000);
+    EXPECT_EQ(user_.BoxText(Parameter::MaxPower), QStringLiteral(" 2E3"));
+    EXPECT_TRUE(user_.State().SimulationRunning);
+    EXPECT_TRUE(user_.Timer().isActive());
 }
 
 TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
-    ChooseMode(kBimetal);
-    Enter(Parameter::ExteriorTemperature, "5");
-    Enter(Parameter::TimeConstant, "5000");
-    Enter(Parameter::ThermalResistance, "0.5");
-    Enter(Parameter::MaxPower, "2000");
-    Enter(Parameter::TimeStep, "60");
-    Enter(Parameter::Hysteresis, "2");
-    Enter(Parameter::PerturbationPercent, "50");
-    Enter(Parameter::CalculationCount, "100");
+    user_.ChooseMode(kBimetal);
+    user_.EnterValue(Parameter::ExteriorTemperature, QStringLiteral("5"));
+    user_.EnterValue(Parameter::TimeConstant, QStringLiteral("5000"));
+    user_.EnterValue(Parameter::ThermalResistance, QStringLiteral("0.5"));
+    user_.EnterValue(Parameter::MaxPower, QStringLiteral("2000"));
+    user_.EnterValue(Parameter::TimeStep, QStringLiteral("60"));
+    user_.EnterValue(Parameter::Hysteresis, QStringLiteral("2"));
+    user_.EnterValue(Parameter::PerturbationPercent, QStringLiteral("50"));
+    user_.EnterValue(Parameter::CalculationCount, QStringLiteral("100"));
 
-    Reset();
+    user_.Reset();
 
-    EXPECT_EQ(TextOf(Parameter::ExteriorTemperature), QStringLiteral("0"));
-    EXPECT_EQ(TextOf(Parameter::TimeConstant), QStringLiteral(" 1.5E3"));
-    EXPECT_EQ(TextOf(Parameter::ThermalResistance), QStringLiteral(".025"));
-    EXPECT_EQ(TextOf(Parameter::MaxPower), QStringLiteral(" 1.2E3"));
-    EXPECT_EQ(TextOf(Parameter::TimeStep), QStringLiteral("10"));
-    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral(".1°C"));
-    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("16"));
+    EXPECT_EQ(user_.BoxText(Parameter::ExteriorTemperature), QStringLiteral("0"));
+    EXPECT_EQ(user_.BoxText(Parameter::TimeConstant), QStringLiteral(" 1.5E3"));
+    EXPECT_EQ(user_.BoxText(Parameter::ThermalResistance), QStringLiteral(".025"));
+    EXPECT_EQ(user_.BoxText(Parameter::MaxPower), QStringLiteral(" 1.2E3"));
+    EXPECT_EQ(user_.BoxText(Parameter::TimeStep), QStringLiteral("10"));
+    EXPECT_EQ(user_.OptionsText(testing::kModeValue), QStringLiteral(".1°C"));
+    EXPECT_EQ(user_.BoxText(Parameter::StartingTemperature), QStringLiteral("16"));
     // The perturbation and the count survive a reset.
-    EXPECT_EQ(TextOf(Parameter::PerturbationPercent), QStringLiteral("50"));
-    EXPECT_EQ(TextOf(Parameter::CalculationCount), QStringLiteral("100"));
-    EXPECT_EQ(State().PerturbationStrength, 0.5);
-    EXPECT_EQ(State().CalculationCount, 100);
+    EXPECT_EQ(user_.BoxText(Parameter::PerturbationPercent), QStringLiteral("50"));
+    EXPECT_EQ(user_.BoxText(Parameter::CalculationCount), QStringLiteral("100"));
+    EXPECT_EQ(user_.State().PerturbationStrength, 0.5);
+    EXPECT_EQ(user_.State().CalculationCount, 100);
 }
 
 // ---- Starting temperature ----------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, StartingTemperatureShowsInBothWindowsAtOnce) {
-    Enter(Parameter::StartingTemperature, "22.5");
-    EXPECT_EQ(State().InteriorTemperature, 22.5);
-    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("22.5"));
-    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("22.5"));
+    user_.EnterValue(Parameter::StartingTemperature, QStringLiteral("22.5"));
+    EXPECT_EQ(user_.State().InteriorTemperature, 22.5);
+    EXPECT_EQ(user_.BoxText(Parameter::StartingTemperature), QStringLiteral("22.5"));
+    EXPECT_EQ(user_.OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("22.5"));
 }
 
 struct UnlockCase {
@@ -397,26 +371,28 @@ class StartingTemperatureLockTest : public OptionsWindowTest,
                                     public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(StartingTemperatureLockTest, SimulerLocksItUntilTheRunStartsAfresh) {
-    QWidget& start = Option(testing::ValueBox(Parameter::StartingTemperature));
+    QWidget& start = user_.OnOptions(testing::ValueBox(Parameter::StartingTemperature));
     EXPECT_EQ(start.cursor().shape(), Qt::PointingHandCursor);
 
-    Simulate();
+    user_.Simulate();
     EXPECT_EQ(start.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(
-        ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.empty());
-    EXPECT_EQ(State().InteriorTemperature, 16);
+    EXPECT_TRUE(user_.ClickValueBox(Parameter::StartingTemperature, {QStringLiteral("25")})
+                    .inputBoxes.empty());
+    EXPECT_EQ(user_.State().InteriorTemperature, 16);
 
-    QWidget& restart = GetParam().onMain ? OnMain(GetParam().control) : Option(GetParam().control);
+    QWidget& restart =
+        GetParam().onMain ? user_.OnMain(GetParam().control) : user_.OnOptions(GetParam().control);
     if (auto* choice = qobject_cast<QRadioButton*>(&restart)) {
         ClickChoice(*choice);
     } else {
         Click(restart);
     }
     EXPECT_EQ(start.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(ClickValue(Parameter::StartingTemperature, {QStringLiteral("25")}).inputBoxes.size(),
+    EXPECT_EQ(user_.ClickValueBox(Parameter::StartingTemperature, {QStringLiteral("25")})
+                  .inputBoxes.size(),
               1U);
-    EXPECT_EQ(State().InteriorTemperature, 25);
-    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("25"));
+    EXPECT_EQ(user_.State().InteriorTemperature, 25);
+    EXPECT_EQ(user_.OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("25"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, StartingTemperatureLockTest,
@@ -428,16 +404,17 @@ INSTANTIATE_TEST_SUITE_P(Unlocks, StartingTemperatureLockTest,
 // ---- Control modes -----------------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, TheModeLabelOpensTheHysteresisInBimetalModeOnly) {
-    ChooseMode(kProportional);
-    EXPECT_TRUE(ClickValue(Parameter::Hysteresis, {QStringLiteral("3")}).inputBoxes.empty());
-    EXPECT_EQ(State().ProportionalGain, 5);
-    EXPECT_EQ(State().Hysteresis, 0.1);
+    user_.ChooseMode(kProportional);
+    EXPECT_TRUE(
+        user_.ClickValueBox(Parameter::Hysteresis, {QStringLiteral("3")}).inputBoxes.empty());
+    EXPECT_EQ(user_.State().ProportionalGain, 5);
+    EXPECT_EQ(user_.State().Hysteresis, 0.1);
 
-    ChooseMode(kBimetal);
-    const BoxesSeen seen = ClickValue(Parameter::Hysteresis, {QStringLiteral("3")});
+    user_.ChooseMode(kBimetal);
+    const BoxesSeen seen = user_.ClickValueBox(Parameter::Hysteresis, {QStringLiteral("3")});
     ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_EQ(seen.inputBoxes[0].title, QStringLiteral("Hysteresis"));
-    EXPECT_EQ(State().Hysteresis, 3);
+    EXPECT_EQ(user_.State().Hysteresis, 3);
 }
 
 struct ModeCase {
@@ -459,50 +436,50 @@ class ModeChangeTest : public OptionsWindowTest, public ::testing::WithParamInte
 TEST_P(ModeChangeTest, RestartsTheRunAndShowsTheModesControls) {
     const ModeCase& c = GetParam();
     for (std::size_t i = 0; i + 1 < c.modes.size(); ++i) {
-        ChooseMode(c.modes[i]);
+        user_.ChooseMode(c.modes[i]);
     }
     ASSERT_NO_FATAL_FAILURE(StartARun());
-    ASSERT_NE(State().SampleHistory.Slot(1).Temperature, 0);
+    ASSERT_NE(user_.State().SampleHistory.Slot(1).Temperature, 0);
 
-    ChooseMode(c.modes.back());
+    user_.ChooseMode(c.modes.back());
 
-    EXPECT_EQ(State().ControlMode, c.modes.back());
-    EXPECT_EQ(State().InteriorTemperature, 16);
-    EXPECT_EQ(State().ElapsedTime, 0);
-    EXPECT_EQ(State().SampleCount, 0);
-    EXPECT_EQ(State().SampleHistory.Slot(1).Temperature, 0);
-    EXPECT_FALSE(State().SimulationRunning);
-    EXPECT_FALSE(Timer(program_).isActive());
-    EXPECT_EQ(State().HeaterEnabled, 0.0);
-    EXPECT_FALSE(OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
-    EXPECT_EQ(State().WindowPosition, 0);
-    EXPECT_EQ(OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
-    EXPECT_EQ(OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("16"));
-    EXPECT_EQ(TextOf(Parameter::StartingTemperature), QStringLiteral("16"));
+    EXPECT_EQ(user_.State().ControlMode, c.modes.back());
+    EXPECT_EQ(user_.State().InteriorTemperature, 16);
+    EXPECT_EQ(user_.State().ElapsedTime, 0);
+    EXPECT_EQ(user_.State().SampleCount, 0);
+    EXPECT_EQ(user_.State().SampleHistory.Slot(1).Temperature, 0);
+    EXPECT_FALSE(user_.State().SimulationRunning);
+    EXPECT_FALSE(user_.Timer().isActive());
+    EXPECT_EQ(user_.State().HeaterEnabled, 0.0);
+    EXPECT_FALSE(user_.OnMain<PowerButton>(testing::kHeaterSwitch).isActive());
+    EXPECT_EQ(user_.State().WindowPosition, 0);
+    EXPECT_EQ(user_.OnMain<PictureSwitcher>(testing::kWindowPicture).index(), 0);
+    EXPECT_EQ(user_.OnMain<QLabel>(testing::kTemperatureLabel).text(), QStringLiteral("16"));
+    EXPECT_EQ(user_.BoxText(Parameter::StartingTemperature), QStringLiteral("16"));
 
-    EXPECT_EQ(Option(testing::kModeTitle).isVisible(), c.title != nullptr);
+    EXPECT_EQ(user_.OnOptions(testing::kModeTitle).isVisible(), c.title != nullptr);
     if (c.title != nullptr) {
-        EXPECT_EQ(TextOf(testing::kModeTitle), QString::fromUtf8(c.title));
+        EXPECT_EQ(user_.OptionsText(testing::kModeTitle), QString::fromUtf8(c.title));
     }
-    EXPECT_EQ(Option(testing::kModeValue).isVisible(), c.value != nullptr);
+    EXPECT_EQ(user_.OnOptions(testing::kModeValue).isVisible(), c.value != nullptr);
     if (c.value != nullptr) {
-        EXPECT_EQ(TextOf(testing::kModeValue), QString::fromUtf8(c.value));
+        EXPECT_EQ(user_.OptionsText(testing::kModeValue), QString::fromUtf8(c.value));
     }
-    EXPECT_EQ(Option(testing::kGainSlider).isVisible(), c.sliderShown);
+    EXPECT_EQ(user_.OnOptions(testing::kGainSlider).isVisible(), c.sliderShown);
     if (c.sliderShown) {
-        EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 50);
-        EXPECT_EQ(State().ProportionalGain, 5);
+        EXPECT_EQ(user_.OnOptions<VerticalSlider>(testing::kGainSlider).position(), 50);
+        EXPECT_EQ(user_.State().ProportionalGain, 5);
     }
-    EXPECT_EQ(Option(testing::kLoopBox).isVisible(), c.loopShown);
+    EXPECT_EQ(user_.OnOptions(testing::kLoopBox).isVisible(), c.loopShown);
     if (c.loopShown) {
-        EXPECT_TRUE(Option<QCheckBox>(testing::kLoopBox).isChecked());
+        EXPECT_TRUE(user_.OnOptions<QCheckBox>(testing::kLoopBox).isChecked());
     }
-    EXPECT_EQ(OnMain(testing::kSetPointBar).isVisible(), c.setPointShown);
-    EXPECT_EQ(OnMain(testing::kSetPointFigure).isVisible(), c.setPointShown);
-    EXPECT_EQ(OnMain(testing::kThermostatLabel).isVisible(), c.setPointShown);
-    EXPECT_EQ(State().SetPoint, 20);
+    EXPECT_EQ(user_.OnMain(testing::kSetPointBar).isVisible(), c.setPointShown);
+    EXPECT_EQ(user_.OnMain(testing::kSetPointFigure).isVisible(), c.setPointShown);
+    EXPECT_EQ(user_.OnMain(testing::kThermostatLabel).isVisible(), c.setPointShown);
+    EXPECT_EQ(user_.State().SetPoint, 20);
     if (c.setPointShown) {
-        EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
+        EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
     }
 }
 
@@ -531,15 +508,15 @@ INSTANTIATE_TEST_SUITE_P(
 class SameModeTest : public OptionsWindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SameModeTest, ChoosingTheModeInForceResetsNothing) {
-    ChooseMode(GetParam());
+    user_.ChooseMode(GetParam());
     ASSERT_NO_FATAL_FAILURE(StartARun());
-    ChooseMode(GetParam());
-    EXPECT_EQ(State().ControlMode, GetParam());
-    EXPECT_EQ(State().SampleCount, 2);
-    EXPECT_TRUE(State().SimulationRunning);
-    EXPECT_TRUE(Timer(program_).isActive());
-    EXPECT_EQ(State().HeaterEnabled, 1.0);
-    EXPECT_EQ(State().WindowPosition, 1);
+    user_.ChooseMode(GetParam());
+    EXPECT_EQ(user_.State().ControlMode, GetParam());
+    EXPECT_EQ(user_.State().SampleCount, 2);
+    EXPECT_TRUE(user_.State().SimulationRunning);
+    EXPECT_TRUE(user_.Timer().isActive());
+    EXPECT_EQ(user_.State().HeaterEnabled, 1.0);
+    EXPECT_EQ(user_.State().WindowPosition, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SameModeTest, ::testing::Values(kOpenLoop, kBimetal, kProportional),
@@ -550,48 +527,48 @@ INSTANTIATE_TEST_SUITE_P(Modes, SameModeTest, ::testing::Values(kOpenLoop, kBime
                          });
 
 TEST_F(OptionsWindowTest, AnOpenLoopHidesTheSetPointUntilARegulatedModeShowsItAgain) {
-    ChooseMode(kProportional);
-    auto& loop = Option<QCheckBox>(testing::kLoopBox);
+    user_.ChooseMode(kProportional);
+    auto& loop = user_.OnOptions<QCheckBox>(testing::kLoopBox);
     ClickChoice(loop);
     EXPECT_FALSE(loop.isChecked());
-    EXPECT_FALSE(State().LoopClosed);
-    EXPECT_FALSE(OnMain(testing::kSetPointFigure).isVisible());
-    EXPECT_FALSE(OnMain(testing::kThermostatLabel).isVisible());
-    EXPECT_TRUE(OnMain(testing::kSetPointBar).isVisible());
+    EXPECT_FALSE(user_.State().LoopClosed);
+    EXPECT_FALSE(user_.OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_FALSE(user_.OnMain(testing::kThermostatLabel).isVisible());
+    EXPECT_TRUE(user_.OnMain(testing::kSetPointBar).isVisible());
 
-    ChooseMode(kBimetal);
-    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
-    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
+    user_.ChooseMode(kBimetal);
+    EXPECT_TRUE(user_.OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(user_.OnMain(testing::kThermostatLabel).isVisible());
 
     // The box stays cleared, yet the mode change shows the set-point figure again.
-    ChooseMode(kProportional);
+    user_.ChooseMode(kProportional);
     EXPECT_FALSE(loop.isChecked());
-    EXPECT_FALSE(State().LoopClosed);
-    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
-    EXPECT_TRUE(OnMain(testing::kThermostatLabel).isVisible());
+    EXPECT_FALSE(user_.State().LoopClosed);
+    EXPECT_TRUE(user_.OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(user_.OnMain(testing::kThermostatLabel).isVisible());
 
     ClickChoice(loop);
-    EXPECT_TRUE(State().LoopClosed);
-    EXPECT_TRUE(OnMain(testing::kSetPointFigure).isVisible());
+    EXPECT_TRUE(user_.State().LoopClosed);
+    EXPECT_TRUE(user_.OnMain(testing::kSetPointFigure).isVisible());
 }
 
 TEST_F(OptionsWindowTest, TheSetPointSurvivesRegulatedModesButNotTheOpenLoop) {
-    ChooseMode(kBimetal);
-    QTest::keyClick(&OnMain(testing::kSetPointBar), Qt::Key_Home);
-    ASSERT_EQ(State().SetPoint, 5);
+    user_.ChooseMode(kBimetal);
+    QTest::keyClick(&user_.OnMain(testing::kSetPointBar), Qt::Key_Home);
+    ASSERT_EQ(user_.State().SetPoint, 5);
 
-    ChooseMode(kProportional);
-    EXPECT_EQ(State().SetPoint, 5);
-    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 5);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 5);
+    user_.ChooseMode(kProportional);
+    EXPECT_EQ(user_.State().SetPoint, 5);
+    EXPECT_EQ(user_.OnMain<TrackBar>(testing::kSetPointBar).position(), 5);
+    EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 5);
 
-    ChooseMode(kOpenLoop);
-    EXPECT_EQ(State().SetPoint, 20);
+    user_.ChooseMode(kOpenLoop);
+    EXPECT_EQ(user_.State().SetPoint, 20);
 
-    ChooseMode(kBimetal);
-    EXPECT_EQ(State().SetPoint, 20);
-    EXPECT_EQ(OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
-    EXPECT_EQ(OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
+    user_.ChooseMode(kBimetal);
+    EXPECT_EQ(user_.State().SetPoint, 20);
+    EXPECT_EQ(user_.OnMain<TrackBar>(testing::kSetPointBar).position(), 20);
+    EXPECT_EQ(user_.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 20);
 }
 
 // ---- Gain slider -------------------------------------------------------------------------------
@@ -612,14 +589,14 @@ class GainKeysTest : public OptionsWindowTest,
                      public ::testing::WithParamInterface<GainKeysCase> {};
 
 TEST_P(GainKeysTest, SetTheGainInTenths) {
-    ChooseMode(kProportional);
-    auto& slider = Option<VerticalSlider>(testing::kGainSlider);
+    user_.ChooseMode(kProportional);
+    auto& slider = user_.OnOptions<VerticalSlider>(testing::kGainSlider);
     for (const Qt::Key key : GetParam().keys) {
         QTest::keyClick(&slider, key);
     }
     EXPECT_EQ(slider.position(), GetParam().position);
-    EXPECT_DOUBLE_EQ(State().ProportionalGain, GetParam().gain);
-    EXPECT_EQ(TextOf(testing::kModeValue), QString::fromUtf8(GetParam().shown));
+    EXPECT_DOUBLE_EQ(user_.State().ProportionalGain, GetParam().gain);
+    EXPECT_EQ(user_.OptionsText(testing::kModeValue), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -632,17 +609,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(OptionsWindowTest, TheMouseSetsTheGainWithinZeroToTwelve) {
-    ChooseMode(kProportional);
-    auto& slider = Option<VerticalSlider>(testing::kGainSlider);
+    user_.ChooseMode(kProportional);
+    auto& slider = user_.OnOptions<VerticalSlider>(testing::kGainSlider);
     const QPoint at80(slider.width() / 2, PixelOfValue(slider.ThumbTrack(), 80));
     QTest::mousePress(&slider, Qt::LeftButton, {}, at80);
-    EXPECT_DOUBLE_EQ(State().ProportionalGain, 8);
-    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(user_.State().ProportionalGain, 8);
+    EXPECT_EQ(user_.OptionsText(testing::kModeValue), QStringLiteral("8"));
     const QPoint farAbove(slider.width() / 2, -100);
     QTest::mouseMove(&slider, farAbove);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, farAbove);
-    EXPECT_DOUBLE_EQ(State().ProportionalGain, 12);
-    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(user_.State().ProportionalGain, 12);
+    EXPECT_EQ(user_.OptionsText(testing::kModeValue), QStringLiteral("12"));
 }
 
 // ---- Pace switch and run mode ------------------------------------------------------------------
@@ -674,25 +651,26 @@ std::ostream& operator<<(std::ostream& os, const PaceCase& c) {
 class PaceTest : public OptionsWindowTest, public ::testing::WithParamInterface<PaceCase> {};
 
 TEST_P(PaceTest, DrivesTheTimerAndStop) {
-    Simulate();
-    ASSERT_TRUE(Timer(program_).isActive());
+    user_.Simulate();
+    ASSERT_TRUE(user_.Timer().isActive());
     for (const PaceStep& step : GetParam().steps) {
         switch (step.kind) {
             case PaceStep::Kind::Pace:
-                MovePace(step.position);
-                ASSERT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), step.position);
+                user_.SlidePaceTo(step.position);
+                ASSERT_EQ(user_.OnOptions<SlideSwitch>(testing::kPaceSwitch).offset(),
+                          step.position);
                 break;
             case PaceStep::Kind::Fixed:
-                ChooseFixedCount();
+                user_.ChooseFixedCount();
                 break;
             case PaceStep::Kind::Continuous:
-                ChooseContinuous();
+                user_.ChooseContinuous();
                 break;
         }
     }
-    EXPECT_EQ(Timer(program_).isActive(), GetParam().timerActive);
-    EXPECT_EQ(Timer(program_).interval(), GetParam().interval);
-    EXPECT_EQ(OnMain(testing::kStopButton).isVisible(), GetParam().stopShown);
+    EXPECT_EQ(user_.Timer().isActive(), GetParam().timerActive);
+    EXPECT_EQ(user_.Timer().interval(), GetParam().interval);
+    EXPECT_EQ(user_.OnMain(testing::kStopButton).isVisible(), GetParam().stopShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -728,15 +706,15 @@ class CountBelowSamplesTest : public OptionsWindowTest,
                               public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountBelowSamplesTest, LeavingManualRestartsOnlyWithinTheCount) {
-    Simulate();
+    user_.Simulate();
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(Tick(program_));
+        ASSERT_TRUE(user_.Tick());
     }
-    MovePace(0);
-    Enter(Parameter::CalculationCount, GetParam().count);
-    MovePace(1);
-    EXPECT_EQ(Timer(program_).isActive(), GetParam().timerRestarts);
-    EXPECT_EQ(Timer(program_).interval(), 10);
+    user_.SlidePaceTo(0);
+    user_.EnterValue(Parameter::CalculationCount, QString::fromLatin1(GetParam().count));
+    user_.SlidePaceTo(1);
+    EXPECT_EQ(user_.Timer().isActive(), GetParam().timerRestarts);
+    EXPECT_EQ(user_.Timer().interval(), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountBelowSamplesTest,
@@ -748,36 +726,36 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountBelowSamplesTest,
 // ---- Graphs, closing, hints --------------------------------------------------------------------
 
 TEST_F(OptionsWindowTest, GraphiquesShowsAndHidesTheGraphWindow) {
-    auto& graphs = Option<QCheckBox>(testing::kGraphsBox);
-    ASSERT_FALSE(Graph().isVisible());
+    auto& graphs = user_.OnOptions<QCheckBox>(testing::kGraphsBox);
+    ASSERT_FALSE(user_.Graph().isVisible());
     ClickChoice(graphs);
-    EXPECT_TRUE(Graph().isVisible());
-    EXPECT_TRUE(program_.Run().GraphsEnabled());
+    EXPECT_TRUE(user_.Graph().isVisible());
+    EXPECT_TRUE(user_.Run().GraphsEnabled());
     ClickChoice(graphs);
-    EXPECT_FALSE(Graph().isVisible());
-    EXPECT_FALSE(program_.Run().GraphsEnabled());
+    EXPECT_FALSE(user_.Graph().isVisible());
+    EXPECT_FALSE(user_.Run().GraphsEnabled());
 }
 
 TEST_F(OptionsWindowTest, FermerHidesTheWindowAndOptionsBringsItBackAsItWas) {
-    ChooseMode(kProportional);
-    QTest::keyClick(&Option(testing::kGainSlider), Qt::Key_Up);
-    ChooseContinuous();
-    MovePace(3);
-    Enter(Parameter::ExteriorTemperature, "5");
+    user_.ChooseMode(kProportional);
+    QTest::keyClick(&user_.OnOptions(testing::kGainSlider), Qt::Key_Up);
+    user_.ChooseContinuous();
+    user_.SlidePaceTo(3);
+    user_.EnterValue(Parameter::ExteriorTemperature, QStringLiteral("5"));
 
-    Click(Option(testing::kCloseOptionsButton));
-    EXPECT_FALSE(Options().isVisible());
-    Click(OnMain(testing::kOptionsButton));
-    EXPECT_TRUE(Options().isVisible());
+    Click(user_.OnOptions(testing::kCloseOptionsButton));
+    EXPECT_FALSE(user_.Options().isVisible());
+    Click(user_.OnMain(testing::kOptionsButton));
+    EXPECT_TRUE(user_.Options().isVisible());
 
-    EXPECT_TRUE(Option<QRadioButton>(testing::kProportionalChoice).isChecked());
-    EXPECT_EQ(Option<VerticalSlider>(testing::kGainSlider).position(), 52);
-    EXPECT_EQ(TextOf(testing::kModeValue), QStringLiteral("5.2"));
-    EXPECT_TRUE(Option<QRadioButton>(testing::kContinuousChoice).isChecked());
-    EXPECT_EQ(Option<SlideSwitch>(testing::kPaceSwitch).offset(), 3);
-    EXPECT_EQ(TextOf(Parameter::ExteriorTemperature), QStringLiteral("5"));
-    EXPECT_EQ(State().ControlMode, kProportional);
-    EXPECT_EQ(State().ExteriorTemperature, 5);
+    EXPECT_TRUE(user_.OnOptions<QRadioButton>(testing::kProportionalChoice).isChecked());
+    EXPECT_EQ(user_.OnOptions<VerticalSlider>(testing::kGainSlider).position(), 52);
+    EXPECT_EQ(user_.OptionsText(testing::kModeValue), QStringLiteral("5.2"));
+    EXPECT_TRUE(user_.OnOptions<QRadioButton>(testing::kContinuousChoice).isChecked());
+    EXPECT_EQ(user_.OnOptions<SlideSwitch>(testing::kPaceSwitch).offset(), 3);
+    EXPECT_EQ(user_.BoxText(Parameter::ExteriorTemperature), QStringLiteral("5"));
+    EXPECT_EQ(user_.State().ControlMode, kProportional);
+    EXPECT_EQ(user_.State().ExteriorTemperature, 5);
 }
 
 struct HintCase {
@@ -794,7 +772,7 @@ std::ostream& operator<<(std::ostream& os, const HintCase& c) {
 class HintTest : public OptionsWindowTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintTest, ValueLabelsSayHowToChangeThem) {
-    EXPECT_EQ(Option(GetParam().control).toolTip(), QString::fromUtf8(GetParam().hint));
+    EXPECT_EQ(user_.OnOptions(GetParam().control).toolTip(), QString::fromUtf8(GetParam().hint));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -815,7 +793,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(OptionsWindowTest, TheWindowHasItsOwnHint) {
-    EXPECT_EQ(Options().toolTip(), QStringLiteral("Cliquer pour entrer  la valeur"));
+    EXPECT_EQ(user_.Options().toolTip(), QStringLiteral("Cliquer pour entrer  la valeur"));
 }
 
 }  // namespace

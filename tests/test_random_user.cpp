@@ -33,13 +33,13 @@
 #include <vector>
 
 #include "charting/point_table.h"
-#include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "engine/simulation_state.h"
 #include "tests/state_checks.h"
 #include "tests/user_actions.h"
 #include "ui/instruments/seven_segment_display.h"
 #include "ui/program.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -132,10 +132,6 @@ class TickGate : public QObject {
     }
 };
 
-QString Text(double value) {
-    return QString::fromStdString(RealToText(value));
-}
-
 // The main window's read-outs and the text each shows for the state in force.
 struct ReadOutRule {
     const char* label;
@@ -143,9 +139,9 @@ struct ReadOutRule {
 };
 
 const ReadOutRule kReadOuts[] = {
-    {testing::kTimeLabel, [](const SimulationState& s) { return Text(s.ElapsedTime); }},
+    {testing::kTimeLabel, [](const SimulationState& s) { return DisplayText(s.ElapsedTime); }},
     {testing::kTemperatureLabel,
-     [](const SimulationState& s) { return Text(s.InteriorTemperature); }},
+     [](const SimulationState& s) { return DisplayText(s.InteriorTemperature); }},
 };
 
 // The texts the mode's value may show: the hysteresis, with its unit after a mode change and
@@ -155,7 +151,7 @@ QStringList ModeValueTexts(const SimulationState& s) {
         const QString hysteresis = testing::RuleOf(Parameter::Hysteresis).shown(s);
         return {hysteresis, hysteresis + QStringLiteral("\u00b0C")};
     }
-    return {Text(s.ProportionalGain)};
+    return {DisplayText(s.ProportionalGain)};
 }
 
 // How much of the program a run reached, so that a run which stopped reaching it fails.
@@ -171,16 +167,16 @@ class RandomUser {
     RandomUser(std::uint64_t seed, int actions)
         : seed_(seed), actions_(actions), random_(seed), answers_(Answers()) {
         PrepareApplication(*qApp);
-        main_ = &program_.Main();
-        options_ = &program_.Options();
-        graph_ = &program_.Graph();
-        timer_ = &testing::Timer(program_);
+        main_ = &user_.Main();
+        options_ = &user_.Options();
+        graph_ = &user_.Graph();
+        timer_ = &user_.Timer();
         main_->show();
         timer_->installEventFilter(&gate_);
         answerPoll_.setInterval(0);
         QObject::connect(&answerPoll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
         answerPoll_.start();
-        startText_ = Text(State().InteriorTemperature);
+        startText_ = DisplayText(user_.State().InteriorTemperature);
     }
 
     // Runs every action; returns the first fault met, with what led to it.
@@ -192,13 +188,13 @@ class RandomUser {
             return Report(-1, *fault);
         }
         for (int action = 0; action < actions_; ++action) {
-            const double elapsedBefore = State().ElapsedTime;
+            const double elapsedBefore = user_.State().ElapsedTime;
             Act();
-            const bool lastWasStep =
-                State().ElapsedTime != elapsedBefore && State().ElapsedTime != 0 && !answeredBox_;
+            const bool lastWasStep = user_.State().ElapsedTime != elapsedBefore &&
+                                     user_.State().ElapsedTime != 0 && !answeredBox_;
             reached_.steps += lastWasStep ? 1 : 0;
             reached_.boxesAnswered += answeredBox_ ? 1 : 0;
-            ++reached_.modeActions[static_cast<std::size_t>(State().ControlMode)];
+            ++reached_.modeActions[static_cast<std::size_t>(user_.State().ControlMode)];
             reached_.actionsWithGraphs += graph_->isVisible() ? 1 : 0;
             if (auto fault = Check(lastWasStep)) {
                 return Report(action, *fault);
@@ -210,8 +206,6 @@ class RandomUser {
     const Reached& reached() const { return reached_; }
 
   private:
-    SimulationState& State() { return program_.State(); }
-
     void Remember(const QString& what) {
         if (done_.size() == kActionsRemembered) {
             done_.pop_front();
@@ -424,7 +418,7 @@ class RandomUser {
     }
 
     std::optional<std::string> Check(bool afterStep) {
-        const SimulationState& s = State();
+        const SimulationState& s = user_.State();
         const std::string fault = testing::StateFault(s, afterStep);
         if (!fault.empty()) {
             return fault;
@@ -452,7 +446,7 @@ class RandomUser {
         }
         // The starting temperature: the one in force while it may be typed, then kept.
         if (s.InitialTemperatureEditable) {
-            startText_ = Text(s.InteriorTemperature);
+            startText_ = DisplayText(s.InteriorTemperature);
         }
         const char* startBox = testing::ValueBox(Parameter::StartingTemperature);
         if (ShownText(*options_, startBox) != startText_) {
@@ -491,6 +485,7 @@ class RandomUser {
     }
 
     Program program_;
+    testing::User user_{program_};
     const std::uint64_t seed_;
     const int actions_;
     Generator random_;

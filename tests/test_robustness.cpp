@@ -81,32 +81,32 @@ class BadEntryTest : public ProgramTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BadEntryTest, LeavesTheProgramSoundAndTheLabelTrue) {
     const BadEntryCase& c = GetParam();
-    OpenOptions(program_);
+    user_.OpenOptions();
     // The hysteresis is entered in the thermostat mode, where its value is on show.
-    ChooseMode(program_, kBimetal);
-    SwitchHeater(program_);
-    const double before = c.entry->field(State());
+    user_.ChooseMode(kBimetal);
+    user_.SwitchHeater();
+    const double before = c.entry->field(user_.State());
 
-    const BoxesSeen seen = ClickValueBox(program_, c.entry->parameter, {c.text->text});
+    const BoxesSeen seen = user_.ClickValueBox(c.entry->parameter, {c.text->text});
 
     ASSERT_EQ(seen.inputBoxes.size(), 1u);
     EXPECT_EQ(seen.messageBoxes.size(), c.text->overflows ? 1u : 0u);
     if (c.text->overflows) {
-        EXPECT_EQ(c.entry->field(State()), before) << "an overflowing number was stored";
+        EXPECT_EQ(c.entry->field(user_.State()), before) << "an overflowing number was stored";
     }
-    ExpectStateSound(State());
-    const QString& shown = Control<QLabel>(Options(), ValueBox(c.entry->parameter)).text();
+    ExpectStateSound(user_.State());
+    const QString& shown = user_.OnOptions<QLabel>(ValueBox(c.entry->parameter)).text();
     // In the thermostat mode the hysteresis shows with its unit until it is entered again.
-    EXPECT_TRUE(shown == c.entry->shown(State()) ||
-                shown == c.entry->shown(State()) + QStringLiteral("\u00b0C"))
+    EXPECT_TRUE(shown == c.entry->shown(user_.State()) ||
+                shown == c.entry->shown(user_.State()) + QStringLiteral("\u00b0C"))
         << shown.toStdString();
 
     // The program carries on: a step runs with whatever is in force.
-    QTest::keyClick(&Control(Options(), kPaceSwitch), Qt::Key_Home);
-    Simulate(program_);
-    EXPECT_EQ(State().ElapsedTime, State().TimeStep);
-    EXPECT_TRUE(std::isfinite(State().InteriorTemperature));
-    ExpectStateSound(State());
+    QTest::keyClick(&user_.OnOptions(kPaceSwitch), Qt::Key_Home);
+    user_.Simulate();
+    EXPECT_EQ(user_.State().ElapsedTime, user_.State().TimeStep);
+    EXPECT_TRUE(std::isfinite(user_.State().InteriorTemperature));
+    ExpectStateSound(user_.State());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, BadEntryTest, ::testing::ValuesIn(BadEntryCases()),
@@ -116,28 +116,28 @@ INSTANTIATE_TEST_SUITE_P(EveryEntry, BadEntryTest, ::testing::ValuesIn(BadEntryC
 class RunningWithGraphsTest : public ProgramTest {
   protected:
     void StartRun() {
-        OpenOptions(program_);
-        ChooseMode(program_, kBimetal);
-        SwitchHeater(program_);
-        ToggleGraphs(program_);
+        user_.OpenOptions();
+        user_.ChooseMode(kBimetal);
+        user_.SwitchHeater();
+        user_.ToggleGraphs();
         for (const char* curve : {kPowerCurveBox, kSetPointCurveBox, kPerturbationCurveBox}) {
-            ClickChoice(Control<QAbstractButton>(Graph(), curve));
+            ClickChoice(user_.OnGraph<QAbstractButton>(curve));
         }
-        ChooseContinuous(program_);
-        QTest::keyClick(&Control(Options(), kPaceSwitch), Qt::Key_Left);
-        ASSERT_EQ(Control<SlideSwitch>(Options(), kPaceSwitch).offset(), 1);
-        Simulate(program_);
-        ASSERT_EQ(Timer(program_).interval(), 10);
+        user_.ChooseContinuous();
+        QTest::keyClick(&user_.OnOptions(kPaceSwitch), Qt::Key_Left);
+        ASSERT_EQ(user_.OnOptions<SlideSwitch>(kPaceSwitch).offset(), 1);
+        user_.Simulate();
+        ASSERT_EQ(user_.Timer().interval(), 10);
     }
 
     // The exported table's number of data lines.
     qsizetype ExportedLines() {
-        CopyPoints(program_);
+        user_.CopyPoints();
         const QString table = QGuiApplication::clipboard()->text();
         return table.count(QStringLiteral("\r\n")) - 4;
     }
 
-    const QImage& Picture() { return Control<GraphImage>(Graph(), kGraphImage).image(); }
+    const QImage& Picture() { return user_.OnGraph<GraphImage>(kGraphImage).image(); }
 };
 
 TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
@@ -148,8 +148,8 @@ TEST_F(RunningWithGraphsTest, GraphKeepsDrawingAtTheSmallestAndAHugeWindow) {
     };
     for (const Size& size : {Size{{1, 1}, {100, 100}}, Size{{4000, 3000}, {3960, 2900}},
                              Size{{474, 286}, {434, 186}}}) {
-        Graph().resize(size.window);
-        ASSERT_TRUE(Tick(program_));
+        user_.Graph().resize(size.window);
+        ASSERT_TRUE(user_.Tick());
         EXPECT_EQ(Picture().size(), size.graph)
             << size.window.width() << "x" << size.window.height();
     }
@@ -174,30 +174,30 @@ TEST_F(RunningWithGraphsTest, TimeStepAndCountChangedMidRunInEveryOrder) {
     ASSERT_NO_FATAL_FAILURE(StartRun());
     for (const auto& order : orders) {
         SCOPED_TRACE(ValueBox(order.front().parameter) + std::string(" first"));
-        Reset(program_);
-        Simulate(program_);
+        user_.Reset();
+        user_.Simulate();
         for (int tick = 0; tick < 120; ++tick) {
-            ASSERT_TRUE(Tick(program_));
+            ASSERT_TRUE(user_.Tick());
         }
         for (const Change& change : order) {
-            EnterValue(program_, change.parameter, QString::fromLatin1(change.text));
-            EXPECT_EQ(ExportedLines(), State().CalculationCount) << "before a step";
+            user_.EnterValue(change.parameter, QString::fromLatin1(change.text));
+            EXPECT_EQ(ExportedLines(), user_.State().CalculationCount) << "before a step";
             for (int tick = 0; tick < 5; ++tick) {
-                ASSERT_TRUE(Tick(program_)) << "the run stopped";
+                ASSERT_TRUE(user_.Tick()) << "the run stopped";
             }
             // A lowered count is caught up at the next step; a raised one fills step by step.
-            EXPECT_TRUE(State().SampleCount >= 1 &&
-                        State().SampleCount <= State().CalculationCount);
-            EXPECT_EQ(ExportedLines(), State().CalculationCount) << "after steps";
+            EXPECT_TRUE(user_.State().SampleCount >= 1 &&
+                        user_.State().SampleCount <= user_.State().CalculationCount);
+            EXPECT_EQ(ExportedLines(), user_.State().CalculationCount) << "after steps";
             EXPECT_FALSE(Picture().isNull());
-            ExpectStateSound(State());
+            ExpectStateSound(user_.State());
         }
     }
 }
 
 TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
     ASSERT_NO_FATAL_FAILURE(StartRun());
-    ASSERT_TRUE(Tick(program_));
+    ASSERT_TRUE(user_.Tick());
     double timeWhenOpened = -1;
     double timeWhenAnswered = -1;
     // Steps go on while the box waits for the user; then the user types and confirms.
@@ -209,25 +209,25 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
             return;
         }
         poll.stop();
-        timeWhenOpened = State().ElapsedTime;
+        timeWhenOpened = user_.State().ElapsedTime;
         for (int tick = 0; tick < 3; ++tick) {
-            Tick(program_);
+            user_.Tick();
         }
-        timeWhenAnswered = State().ElapsedTime;
+        timeWhenAnswered = user_.State().ElapsedTime;
         box->setTextValue(QStringLiteral("12.5"));
         box->accept();
     });
     poll.start();
-    Click(Control(Options(), ValueBox(Parameter::ExteriorTemperature)));
+    Click(user_.OnOptions(ValueBox(Parameter::ExteriorTemperature)));
 
-    EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * State().TimeStep);
-    EXPECT_EQ(State().ExteriorTemperature, 12.5);
-    EXPECT_EQ(Control<QLabel>(Options(), ValueBox(Parameter::ExteriorTemperature)).text(),
+    EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * user_.State().TimeStep);
+    EXPECT_EQ(user_.State().ExteriorTemperature, 12.5);
+    EXPECT_EQ(user_.OnOptions<QLabel>(ValueBox(Parameter::ExteriorTemperature)).text(),
               QStringLiteral("12.5"));
-    EXPECT_TRUE(Timer(program_).isActive());
-    const double before = State().ElapsedTime;
-    ASSERT_TRUE(Tick(program_));
-    EXPECT_EQ(State().ElapsedTime, before + State().TimeStep);
+    EXPECT_TRUE(user_.Timer().isActive());
+    const double before = user_.State().ElapsedTime;
+    ASSERT_TRUE(user_.Tick());
+    EXPECT_EQ(user_.State().ElapsedTime, before + user_.State().TimeStep);
 }
 
 }  // namespace

@@ -84,13 +84,21 @@ TEST_F(SimulationRunTest, AFixedCountStopsAfterItsLastStepAndAContinuousRunGoesO
     EXPECT_EQ(stepped.count(), 5);
     EXPECT_EQ(state_->ElapsedTime, 50);
     EXPECT_TRUE(state_->SimulationRunning);
+    // Past the count, each "Simuler" arms the timer for one step more.
+    for (const double expectedTime : {60.0, 70.0}) {
+        run_.Simulate();
+        EXPECT_EQ(state_->ElapsedTime, expectedTime - 10) << "no step before the tick";
+        EXPECT_TRUE(Tick());
+        EXPECT_FALSE(Tick());
+        EXPECT_EQ(state_->ElapsedTime, expectedTime);
+    }
 
     run_.SetRunMode(RunMode::Continuous);
     run_.Simulate();
     for (int tick = 0; tick < 20; ++tick) {
         ASSERT_TRUE(Tick());
     }
-    EXPECT_EQ(state_->ElapsedTime, 250);
+    EXPECT_EQ(state_->ElapsedTime, 270);
 }
 
 TEST_F(SimulationRunTest, TheManualPaceStepsAtOncePastTheCount) {

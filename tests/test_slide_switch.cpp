@@ -15,6 +15,7 @@
 #include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -146,7 +147,7 @@ QRect KnobFace(const QImage& image) {
 
 TEST(SlideSwitchPaintingTest, KnobSitsAtItsOffsetFromLeftToRight) {
     SlideSwitch slideSwitch;
-    slideSwitch.setPalette(testing::SilverPalette());
+    slideSwitch.setPalette(SilverPalette());
     slideSwitch.setOffset(2);
     testing::SaveSnapshot(slideSwitch, kLayoutSize, QStringLiteral("slide_switch"));
 
@@ -181,7 +182,7 @@ TEST(SlideSwitchPaintingTest, EdgesStaySharpAtDoubleDensity) {
     // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
     SlideSwitch widget;
     widget.resize(kLayoutSize);
-    widget.setPalette(testing::SilverPalette());
+    widget.setPalette(SilverPalette());
     widget.setOffset(3);
     const QImage single = testing::RenderAt(widget, 1.0);
     const QImage twice = testing::RenderAt(widget, 2.0);

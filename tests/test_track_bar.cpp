@@ -14,6 +14,7 @@
 #include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -26,7 +27,7 @@ void SetUpAsSetPointBar(TrackBar& bar) {
     bar.setFrequency(2);
     bar.setPosition(20);
     bar.resize(kLayoutSize);
-    bar.setPalette(testing::SilverPalette());
+    bar.setPalette(SilverPalette());
 }
 
 class TrackBarTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "case_name.h"
 #include "tests/control_test_support.h"
 #include "tests/widget_snapshot.h"
+#include "ui/window_look.h"
 
 namespace caloriva {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(VerticalSliderTest, TakesTheFocusAndShowsIt) {
 
 TEST(VerticalSliderPaintingTest, LitPartGrowsWithTheValueAndStaysBelowTheThumb) {
     VerticalSlider slider;
-    slider.setPalette(testing::SilverPalette());
+    slider.setPalette(SilverPalette());
     slider.setPosition(60);
     const QImage atSixty =
         testing::SaveSnapshot(slider, kLayoutSize, QStringLiteral("vertical_slider"));
@@ -150,7 +151,7 @@ TEST(VerticalSliderPaintingTest, EdgesStaySharpAtDoubleDensity) {
     // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
     VerticalSlider widget;
     widget.resize(kLayoutSize);
-    widget.setPalette(testing::SilverPalette());
+    widget.setPalette(SilverPalette());
     widget.setPosition(45);
     const QImage single = testing::RenderAt(widget, 1.0);
     const QImage twice = testing::RenderAt(widget, 2.0);

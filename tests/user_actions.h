@@ -1,13 +1,15 @@
 // The user's hand on the running program, shared by the window tests and the measurements: the
-// controls by what they are (under the layout's names the windows give them), the clicks, ticks,
-// pace moves and box answers a user makes, and the timer ticking as the event loop makes it tick.
-// An action that cannot be done as asked throws: the windows changed under the test or the
-// measurement, which must then stop rather than check or time something else.
+// controls by what they are (under the layout's names the windows give them), and the User at one
+// program, who makes the clicks, ticks, pace moves and box answers a person makes, with the timer
+// ticking as the event loop makes it tick. An action that cannot be done as asked throws: the
+// windows changed under the test or the measurement, which must then stop rather than check or
+// time something else.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLatin1String>
 #include <QMessageBox>
 #include <QPoint>
@@ -28,6 +30,7 @@
 #include "engine/parameter_entry.h"
 #include "ui/instruments/slide_switch.h"
 #include "ui/instruments/track_scale.h"
+#include "ui/options_window.h"
 #include "ui/program.h"
 
 namespace caloriva::testing {
@@ -67,29 +70,9 @@ inline constexpr char kModeTitle[] = "Label1";
 // The first panel's box: the hysteresis in the bimetal mode, the gain in the proportional one.
 inline constexpr char kModeValue[] = "Label2";
 
-// The value box of a parameter.
+// The value box of a parameter, by the name the options window gives it.
 constexpr const char* ValueBox(Parameter parameter) {
-    switch (parameter) {
-        case Parameter::Hysteresis:
-            return kModeValue;
-        case Parameter::ExteriorTemperature:
-            return "Label4";
-        case Parameter::StartingTemperature:
-            return "Label19";
-        case Parameter::MaxPower:
-            return "Label6";
-        case Parameter::TimeConstant:
-            return "Label8";
-        case Parameter::ThermalResistance:
-            return "Label10";
-        case Parameter::PerturbationPercent:
-            return "Label17";
-        case Parameter::TimeStep:
-            return "Label14";
-        case Parameter::CalculationCount:
-            break;
-    }
-    return "Label15";
+    return ValueBoxName(parameter);
 }
 
 // Graph window.
@@ -104,18 +87,6 @@ inline constexpr char kGraphMenu[] = "GraphMenu";
 
 // The three windows, for tables of cases that name a control by window and name.
 enum class Window { Main, Options, Graph };
-
-inline QWidget& WindowOf(Program& program, Window window) {
-    switch (window) {
-        case Window::Main:
-            return program.Main();
-        case Window::Options:
-            return program.Options();
-        case Window::Graph:
-            break;
-    }
-    return program.Graph();
-}
 
 // The control named `name` in `window`.
 template <typename Widget = QWidget>
@@ -140,11 +111,6 @@ inline const char* ModeChoiceName(int mode) {
             break;
     }
     throw std::runtime_error("no control mode " + std::to_string(mode));
-}
-
-// The radio button of control mode `mode`.
-inline QRadioButton& ModeChoice(Program& program, int mode) {
-    return Control<QRadioButton>(program.Options(), ModeChoiceName(mode));
 }
 
 // ---- Clicks ----------------------------------------------------------------------------------
@@ -174,70 +140,6 @@ inline void TickBox(QAbstractButton& box) {
     }
     if (!box.isChecked()) {
         throw std::runtime_error("could not tick " + box.objectName().toStdString());
-    }
-}
-
-// ---- The main window -------------------------------------------------------------------------
-
-inline void OpenOptions(Program& program) {
-    Click(Control(program.Main(), kOptionsButton));
-}
-
-// "Simuler".
-inline void Simulate(Program& program) {
-    Click(Control(program.Main(), kSimulateButton));
-}
-
-inline void Stop(Program& program) {
-    Click(Control(program.Main(), kStopButton));
-}
-
-inline void Reset(Program& program) {
-    Click(Control(program.Main(), kResetButton));
-}
-
-// "Mise en chauffe", on or off.
-inline void SwitchHeater(Program& program) {
-    Click(Control(program.Main(), kHeaterSwitch));
-}
-
-// One click on the window picture: the room's window opens one notch further, or closes.
-inline void OpenWindowFurther(Program& program) {
-    Click(Control(program.Main(), kWindowPicture));
-}
-
-// ---- The options window ----------------------------------------------------------------------
-
-inline void ChooseMode(Program& program, int mode) {
-    ClickChoice(ModeChoice(program, mode));
-}
-
-inline void ChooseFixedCount(Program& program) {
-    ClickChoice(Control<QAbstractButton>(program.Options(), kFixedCountChoice));
-}
-
-inline void ChooseContinuous(Program& program) {
-    ClickChoice(Control<QAbstractButton>(program.Options(), kContinuousChoice));
-}
-
-// "GRAPHIQUES", ticked or cleared.
-inline void ToggleGraphs(Program& program) {
-    ClickChoice(Control<QAbstractButton>(program.Options(), kGraphsBox));
-}
-
-// "Bouclage", ticked or cleared.
-inline void ToggleLoop(Program& program) {
-    ClickChoice(Control<QAbstractButton>(program.Options(), kLoopBox));
-}
-
-// Moves the pace switch by a click on the notch of `position` (0 is "M", the manual pace).
-inline void SlidePaceTo(Program& program, int position) {
-    auto& paceSwitch = Control<SlideSwitch>(program.Options(), kPaceSwitch);
-    const QPoint notch(PixelOfValue(paceSwitch.ThumbTrack(), position), paceSwitch.height() / 2);
-    QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
-    if (paceSwitch.offset() != position) {
-        throw std::runtime_error("the pace switch did not move to position " +
-                                 std::to_string(position));
     }
 }
 
@@ -305,37 +207,7 @@ class ModalAnswerer {
     QTimer poll_;
 };
 
-// Clicks a value box of the options window; every input box the click opens gets the next
-// answer (nullopt is Cancel).
-inline BoxesSeen ClickValueBox(Program& program, const char* box,
-                               std::deque<std::optional<QString>> answers = {}) {
-    ModalAnswerer answerer(std::move(answers));
-    Click(Control(program.Options(), box));
-    return answerer.seen();
-}
-
-inline BoxesSeen ClickValueBox(Program& program, Parameter parameter,
-                               std::deque<std::optional<QString>> answers = {}) {
-    return ClickValueBox(program, ValueBox(parameter), std::move(answers));
-}
-
-// Types `text` into the value box's input box and confirms it.
-inline void EnterValue(Program& program, Parameter parameter, const QString& text) {
-    const BoxesSeen seen = ClickValueBox(program, parameter, {text});
-    if (seen.inputBoxes.size() != 1) {
-        throw std::runtime_error(std::string("no input box opened for ") + ValueBox(parameter));
-    }
-}
-
 // ---- The timer -------------------------------------------------------------------------------
-
-inline QTimer& Timer(Program& program) {
-    auto* timer = program.Run().findChild<QTimer*>(QLatin1String(kTimer));
-    if (timer == nullptr) {
-        throw std::runtime_error("no step timer");
-    }
-    return *timer;
-}
 
 // One tick of the step timer, delivered as the event loop delivers it; a disabled timer does not
 // tick. Returns whether it ticked.
@@ -348,24 +220,127 @@ inline bool Tick(QTimer& timer) {
     return true;
 }
 
-inline bool Tick(Program& program) {
-    return Tick(Timer(program));
-}
+// ---- The user ------------------------------------------------------------------------------
 
-// Ticks until the timer stops or `most` ticks have passed; returns the number of ticks.
-inline int TickUntilStopped(Program& program, int most) {
-    int ticks = 0;
-    while (ticks < most && Tick(program)) {
-        ++ticks;
+// One person at one program: its windows and controls, read-only state, and every action a user
+// takes on it, by name.
+class User {
+  public:
+    explicit User(Program& program) : program_(program) {}
+
+    const SimulationState& State() const { return program_.State(); }
+    const SimulationRun& Run() const { return program_.Run(); }
+    MainWindow& Main() { return program_.Main(); }
+    OptionsWindow& Options() { return program_.Options(); }
+    GraphWindow& Graph() { return program_.Graph(); }
+
+    QWidget& WindowOf(Window window) {
+        switch (window) {
+            case Window::Main:
+                return Main();
+            case Window::Options:
+                return Options();
+            case Window::Graph:
+                break;
+        }
+        return Graph();
     }
-    return ticks;
-}
 
-// ---- The graph window ------------------------------------------------------------------------
+    template <typename Widget = QWidget>
+    Widget& OnMain(const char* name) {
+        return Control<Widget>(Main(), name);
+    }
+    template <typename Widget = QWidget>
+    Widget& OnOptions(const char* name) {
+        return Control<Widget>(Options(), name);
+    }
+    template <typename Widget = QWidget>
+    Widget& OnGraph(const char* name) {
+        return Control<Widget>(Graph(), name);
+    }
+    // The text a label of the main or the options window, or a value box, shows.
+    QString MainText(const char* label) { return OnMain<QLabel>(label).text(); }
+    QString OptionsText(const char* label) { return OnOptions<QLabel>(label).text(); }
+    QString BoxText(Parameter parameter) { return OnOptions<QLabel>(ValueBox(parameter)).text(); }
 
-// "Copier  points".
-inline void CopyPoints(Program& program) {
-    Click(Control(program.Graph(), kCopyPointsButton));
-}
+    // The radio button of control mode `mode`.
+    QRadioButton& ModeChoice(int mode) { return OnOptions<QRadioButton>(ModeChoiceName(mode)); }
+
+    // The main window.
+    void OpenOptions() { Click(OnMain(kOptionsButton)); }
+    // "Simuler".
+    void Simulate() { Click(OnMain(kSimulateButton)); }
+    void Stop() { Click(OnMain(kStopButton)); }
+    void Reset() { Click(OnMain(kResetButton)); }
+    // "Mise en chauffe", on or off.
+    void SwitchHeater() { Click(OnMain(kHeaterSwitch)); }
+    // One click on the window picture: the room's window opens one notch further, or closes.
+    void OpenWindowFurther() { Click(OnMain(kWindowPicture)); }
+
+    // The options window.
+    void ChooseMode(int mode) { ClickChoice(ModeChoice(mode)); }
+    void ChooseFixedCount() { ClickChoice(OnOptions<QAbstractButton>(kFixedCountChoice)); }
+    void ChooseContinuous() { ClickChoice(OnOptions<QAbstractButton>(kContinuousChoice)); }
+    // "GRAPHIQUES", ticked or cleared.
+    void ToggleGraphs() { ClickChoice(OnOptions<QAbstractButton>(kGraphsBox)); }
+    // "Bouclage", ticked or cleared.
+    void ToggleLoop() { ClickChoice(OnOptions<QAbstractButton>(kLoopBox)); }
+
+    // Moves the pace switch by a click on the notch of `position` (0 is "M", the manual pace).
+    void SlidePaceTo(int position) {
+        auto& paceSwitch = OnOptions<SlideSwitch>(kPaceSwitch);
+        const QPoint notch(PixelOfValue(paceSwitch.ThumbTrack(), position),
+                           paceSwitch.height() / 2);
+        QTest::mouseClick(&paceSwitch, Qt::LeftButton, {}, notch);
+        if (paceSwitch.offset() != position) {
+            throw std::runtime_error("the pace switch did not move to position " +
+                                     std::to_string(position));
+        }
+    }
+
+    // Clicks a value box of the options window; every input box the click opens gets the next
+    // answer (nullopt is Cancel).
+    BoxesSeen ClickValueBox(const char* box, std::deque<std::optional<QString>> answers = {}) {
+        ModalAnswerer answerer(std::move(answers));
+        Click(OnOptions(box));
+        return answerer.seen();
+    }
+    BoxesSeen ClickValueBox(Parameter parameter, std::deque<std::optional<QString>> answers = {}) {
+        return ClickValueBox(ValueBox(parameter), std::move(answers));
+    }
+
+    // Types `text` into the value box's input box and confirms it.
+    void EnterValue(Parameter parameter, const QString& text) {
+        const BoxesSeen seen = ClickValueBox(parameter, {text});
+        if (seen.inputBoxes.size() != 1) {
+            throw std::runtime_error(std::string("no input box opened for ") + ValueBox(parameter));
+        }
+    }
+
+    // The step timer.
+    QTimer& Timer() {
+        auto* timer = program_.Run().findChild<QTimer*>(QLatin1String(kTimer));
+        if (timer == nullptr) {
+            throw std::runtime_error("no step timer");
+        }
+        return *timer;
+    }
+    // One tick, as the event loop delivers it; returns whether the timer ticked.
+    bool Tick() { return testing::Tick(Timer()); }
+    // Ticks until the timer stops or `most` ticks have passed; returns the number of ticks.
+    int TickUntilStopped(int most) {
+        int ticks = 0;
+        while (ticks < most && Tick()) {
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // The graph window: "Copier  points".
+    void CopyPoints() { Click(OnGraph(kCopyPointsButton)); }
+
+  private:
+    Program& program_;
+};
 
 }  // namespace caloriva::testing

@@ -24,8 +24,8 @@
 namespace caloriva {
 namespace {
 
-// The window's value boxes, one row per parameter in the order of the enumeration: the box's
-// layout name, the input box it opens (title, prompt and default text, the layout's texts as they
+// The window's value boxes, one row per parameter in the order of the enumeration: the input box
+// it opens (title, prompt and default text, the layout's texts as they
 // stand) and what a screen reader calls the value, with its unit. The texts are translated where
 // they are shown; a prompt's note names the quantity it is about, which the French text does not
 // always do. Each row's parameter carries its rules (when the box opens, the sign rule, the test,
@@ -37,7 +37,6 @@ struct NotedText {
 
 struct ValueBoxRow {
     Parameter parameter;
-    const char* name;
     const char* title;
     NotedText prompt;
     const char* defaultText;
@@ -47,58 +46,54 @@ struct ValueBoxRow {
 
 constexpr std::array<ValueBoxRow, kParameters.size()> kValueBoxes{{
     {Parameter::Hysteresis,
-     "Label2",
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Hysteresis"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de l hysteresis <5°C",
                         "the thermostat's hysteresis, at most 5 °C"),
      "0.1",
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Hystérésis du thermostat"),
      {"", nullptr}},
-    {Parameter::ExteriorTemperature, "Label4",
+    {Parameter::ExteriorTemperature,
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température ext"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur -10 °C <T ext <35°C",
                         "the exterior temperature, between -10 and 35 °C"),
      "0", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température extérieure"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C", "unit of temperature")},
     // The exterior temperature's prompt serves here too.
-    {Parameter::StartingTemperature, "Label19",
+    {Parameter::StartingTemperature,
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température int"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur -10 °C <T ext <35°C",
                         "the interior temperature at the start, between -10 and 35 °C"),
      "16", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Température intérieure au départ"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C", "unit of temperature")},
-    {Parameter::MaxPower, "Label6", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Puissance maxi"),
+    {Parameter::MaxPower, QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Puissance maxi"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0 W <P max <3000 W",
                         "the heater's maximum power, between 0 and 3000 W"),
      "1200", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Puissance maxi du chauffage"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "W", "unit of power")},
     // Its default text "0" fails its own test: cancelling keeps the value in force.
-    {Parameter::TimeConstant, "Label8",
-     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Constante de temps"),
+    {Parameter::TimeConstant, QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Constante de temps"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de 100s <Tau<10000s",
                         "the closed room's time constant, between 100 and 10000 s"),
      "0", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Constante de temps pièce fermée"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "s", "unit of time")},
-    {Parameter::ThermalResistance, "Label10",
+    {Parameter::ThermalResistance,
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Résistance Thermique"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur de 1m°C/W<Rth<1°C/W",
                         "the closed room's thermal resistance, from 0.001 to 1 °C/W"),
      "0.02", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Résistance thermique pièce fermée"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "°C/W", "unit of thermal resistance")},
-    {Parameter::PerturbationPercent, "Label17",
+    {Parameter::PerturbationPercent,
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Importance perturbation"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0 <T ext <100",
                         "how far the open window lets the heat out, between 0 and 100 %"),
      "80", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Importance ouverture fenêtre"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "%", "unit of the window's opening")},
-    {Parameter::TimeStep, "Label14",
-     QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Incrément temps"),
+    {Parameter::TimeStep, QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Incrément temps"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 0.5 s <T ext <180",
                         "the time step of each calculation, between 0.5 and 180 s"),
      "10", QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Incrément du temps pour chaque calcul"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "s", "unit of time")},
     {Parameter::CalculationCount,
-     "Label15",
      QT_TRANSLATE_NOOP("caloriva::OptionsWindow", "Nbcalculs"),
      QT_TRANSLATE_NOOP3("caloriva::OptionsWindow", "Entrer la nouvelle valeur 2 < nb <1000",
                         "the number of calculations of a run, between 2 and 1000"),
@@ -284,7 +279,7 @@ void OptionsWindow::BuildControls() {
 ValueLabel* OptionsWindow::AddValueBox(QWidget* parent, Parameter parameter, int left, int top,
                                        int width, int height) {
     const ValueBoxRow& row = RowOf(parameter);
-    auto* box = Place(new ValueLabel(parent), row.name, left, top, width, height);
+    auto* box = Place(new ValueLabel(parent), ValueBoxName(parameter), left, top, width, height);
     box->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15, false, true));
     box->setAccessibleName(tr(row.spokenName));
     SetAccessibleUnit(*box, tr(row.spokenUnit.source, row.spokenUnit.comment));

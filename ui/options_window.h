@@ -22,6 +22,15 @@ class SlideSwitch;
 class ValueLabel;
 class VerticalSlider;
 
+// The layout names of the value boxes, one per parameter in the order of the enumeration: the
+// window names its boxes from here, and whoever drives the window finds them by it.
+inline constexpr std::array<const char*, kParameters.size()> kValueBoxNames{
+    "Label2", "Label4", "Label19", "Label6", "Label8", "Label10", "Label17", "Label14", "Label15"};
+
+constexpr const char* ValueBoxName(Parameter parameter) {
+    return kValueBoxNames[IndexOf(parameter)];
+}
+
 class OptionsWindow : public QWidget {
     Q_OBJECT
 

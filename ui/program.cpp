@@ -31,8 +31,10 @@ void PrepareApplication(QApplication& application) {
     InstallFontSubstitutions();
 }
 
-Program::Program()
-    : state_(StartingState()), run_(state_), main_(state_), options_(state_), graph_(state_) {
+Program::Program() : Program(StartingState()) {}
+
+Program::Program(const SimulationState& start)
+    : state_(start), run_(state_), main_(state_), options_(state_), graph_(state_) {
     UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();

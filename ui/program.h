@@ -22,10 +22,14 @@ class Program {
   public:
     // All three windows start hidden; showing the main window starts the program.
     Program();
+    // The same, with the room and the run starting from `start` rather than from the program's
+    // starting values: a measurement's history longer than the options let a user make it.
+    explicit Program(const SimulationState& start);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    SimulationState& State() { return state_; }
+    // The state is read here; only the run writes it.
+    const SimulationState& State() const { return state_; }
     SimulationRun& Run() { return run_; }
     MainWindow& Main() { return main_; }
     OptionsWindow& Options() { return options_; }

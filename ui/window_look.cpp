@@ -33,10 +33,6 @@ void UseWindowRoles() {
     QAccessible::installFactory(WindowAccessibleInterface);
 }
 
-QPalette SilverPalette() {
-    return QPalette(QColor(192, 192, 192));
-}
-
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
     QFont font = LayoutFont(family);
     font.setPixelSize(pixels);

@@ -13,8 +13,11 @@ class QWidget;
 
 namespace caloriva {
 
-// Silver grey (192, 192, 192) with the 3D shades derived from it, black text.
-QPalette SilverPalette();
+// Silver grey (192, 192, 192) with the 3D shades derived from it, black text. Defined here, so
+// that the instruments' tests, which link the instruments alone, paint on the windows' own face.
+inline QPalette SilverPalette() {
+    return QPalette(QColor(192, 192, 192));
+}
 
 // A font of the given family whose characters are `pixels` high, whatever the screen's dpi.
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);

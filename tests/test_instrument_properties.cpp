@@ -122,8 +122,19 @@ std::vector<QVariant> OtherValues(const QVariant& value) {
         case QMetaType::QStringList:
             return {value.toStringList() + QStringList{QStringLiteral("x")}};
         default:
-            return {};
+            break;
     }
+    // The instruments' own types: a pair of lamp colours and a caption's font.
+    if (value.metaType() == QMetaType::fromType<Lamp::Colors>()) {
+        return {QVariant::fromValue(Lamp::Colors{QColor(1, 2, 3), QColor(4, 5, 6)})};
+    }
+    if (value.metaType() == QMetaType::fromType<CaptionFont>()) {
+        CaptionFont other = value.value<CaptionFont>();
+        other.color = QColor(7, 8, 9);
+        other.font.setPointSize(other.font.pointSize() + 3);
+        return {QVariant::fromValue(other)};
+    }
+    return {};
 }
 
 struct Instrument {
@@ -161,7 +172,7 @@ std::vector<Instrument> Instruments() {
 class DeclaredProperties : public ::testing::TestWithParam<Instrument> {};
 
 // Every property the instrument declares reads by name, and a writable one takes back what it
-// reads; one of a simple type also takes a different value by name and reads it back changed.
+// reads, and takes a different value by name and reads it back changed.
 TEST_P(DeclaredProperties, ReadAndWriteByName) {
     const std::unique_ptr<QWidget> widget = GetParam().make();
     const QMetaObject& meta = *widget->metaObject();

@@ -9,7 +9,6 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -196,9 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Numbers a 19-digit reader with a rounded power of ten got one bit wrong.
 TEST(ExactReading, NumbersTheOldReaderMissed) {
-    for (const char* text : {"86e215", "37e-300"}) {
-        ExpectExactReading(
-            {std::string(text, std::strchr(text, 'e')), std::stoll(std::strchr(text, 'e') + 1)});
+    for (const Decimal& number : {Decimal{"86", 215}, Decimal{"37", -300}}) {
+        ExpectExactReading(number);
     }
 }
 

@@ -443,20 +443,6 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb color = fontColor_ | kOpaque;
-    const std::int64_t pixelSize = sizeof(QRgb);
-    if (std::int64_t{x} + stamp.inkBox.left() >= 0 &&
-        std::int64_t{x} + stamp.inkBox.right() < Width() &&
-        std::int64_t{y} + stamp.inkBox.top() >= 0 &&
-        std::int64_t{y} + stamp.inkBox.bottom() < Height()) {
-        // A label wholly on the image, as every axis label but the one at an edge: no check per
-        // pixel.
-        const std::int64_t origin = std::int64_t{y} * stride + std::int64_t{x} * pixelSize;
-        for (const QPoint& ink : stamp.ink) {
-            *reinterpret_cast<QRgb*>(bits + (origin + ink.y() * stride + ink.x() * pixelSize)) =
-                color;
-        }
-        return;
-    }
     for (const QPoint& ink : stamp.ink) {
         const std::int64_t px = std::int64_t{x} + ink.x();
         const std::int64_t py = std::int64_t{y} + ink.y();

@@ -403,9 +403,6 @@ void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
 }
 
 void Canvas::UseFont(const QString& name, std::int32_t pixels) {
-    if (font_ != nullptr && font_->Name() == name && font_->Pixels() == pixels) {
-        return;
-    }
     for (const std::shared_ptr<TextStamps>& font : fonts_) {
         if (font->Name() == name && font->Pixels() == pixels) {
             font_ = font;

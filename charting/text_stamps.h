@@ -33,7 +33,7 @@ class TextStamps {
     const QString& Name() const { return name_; }
     std::int32_t Pixels() const { return pixels_; }
     // The font's line height, the height of every text's box.
-    std::int32_t Height() const { return height_; }
+    std::int32_t Height() const { return metrics_.height(); }
 
     const TextStamp& Of(const QString& text);
 
@@ -45,7 +45,6 @@ class TextStamps {
     QString name_;
     std::int32_t pixels_ = 0;
     QFontMetrics metrics_;
-    std::int32_t height_ = 0;  // the metrics' line height, asked for every label
     QRawFont rawFont_;
     QHash<QString, TextStamp> stamps_;
     // The ink of one glyph drawn at a pen position whose whole part is 0, by glyph and

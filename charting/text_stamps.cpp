@@ -118,15 +118,6 @@ TextStamp TextStamps::Make(const QString& text) {
             stamp.ink.emplace_back(ink.x() + shift, ink.y());
         }
     }
-    if (!stamp.ink.empty()) {
-        const auto [left, right] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
-        const auto [top, bottom] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-        stamp.inkBox = QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
-    }
     return stamp;
 }
 

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QPoint>
 #include <QRawFont>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -21,7 +20,6 @@ struct TextStamp {
     std::int32_t width = 0;
     // Offsets of the inked pixels from the text's top-left corner, row by row.
     std::vector<QPoint> ink;
-    QRect inkBox;
 };
 
 // The stamps of one font at one pixel size, drawn without antialiasing: a label pixel is either

@@ -152,11 +152,11 @@ void Canvas::Polyline(std::span<const QPoint> points) {
     }
     uchar* const bits = image_.bits();
     const std::int64_t stride = image_.bytesPerLine();
-    // A run of points along one row, or one column, in one direction draws as a single segment:
-    // each segment leaves out its end, which the next one starts with, so together they paint
-    // the pixels of the segment from the run's first point to its last. Most of a flat curve
-    // (a set-point, a heater off) is such runs. A dotted line starts its dots again at every
-    // segment, so its points are all kept.
+    // Most of a flat curve (a set-point, a heater off) is runs of points along one row, or one
+    // column, and setting up a segment costs more than painting its pixel or two: a run in one
+    // direction is drawn as a single segment. Each segment leaves out its end, which the next one
+    // starts with, so the merged segment paints the same pixels. A dotted line starts its dots
+    // again at every segment, so its points are all kept.
     const bool runs = penStyle_ == PenStyle::Solid;
     const std::size_t last = points.size() - 1;
     std::int64_t x0 = points.front().x();

@@ -214,8 +214,9 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
         y0 < Height() && x >= 0 && x < Width() && y >= 0 && y < Height()) {
         uchar* pixel = bits + y0 * stride + x0 * pixelSize;
         if (minorLength <= 1) {
-            // Most segments of a curve: one straight run, or two with the step across at half
-            // way, where the minor offset (2 i + n) div 2n becomes 1.
+            // Most segments of a curve are one straight run, or two with the step across at half
+            // way, where the minor offset (2 i + n) div 2n becomes 1: painted as runs, they skip
+            // the remainder carried per pixel, which costs more than the pixel itself.
             const std::int64_t across = minorLength == 0 ? n : (n + 1) / 2;
             pixel = PaintRun(pixel, across, majorBytes, color);
             PaintRun(pixel + minorBytes, n - across, majorBytes, color);

@@ -62,7 +62,7 @@ Canvas::Canvas(std::int32_t width, std::int32_t height, double ratio) {
 }
 
 std::int32_t Canvas::Device(std::int32_t logical) const {
-    return ratio_ == 1 ? logical : RoundHalfEven(ExtendedReal(logical) * ratio_);
+    return RoundHalfEven(ExtendedReal(logical) * ratio_);
 }
 
 void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground) {
@@ -295,7 +295,7 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
 void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
     fontColor_ = color;
     const std::int32_t pixels = PointsToPixels(points);
-    UseFont(name, ratio_ == 1 ? pixels : std::max(1, RoundHalfEven(ExtendedReal(pixels) * ratio_)));
+    UseFont(name, std::max(1, RoundHalfEven(ExtendedReal(pixels) * ratio_)));
 }
 
 void Canvas::UseFont(const QString& name, std::int32_t pixels) {

@@ -3,16 +3,14 @@
 // general-purpose painter does not promise. Texts are stamped from their ink, which
 // text_stamps.cpp measures.
 //
-// A graph is redrawn at every step of a run, so the canvas keeps what costs: two images drawn on
-// in turn (one may still be on screen while the other is drawn), the tiles each has been drawn on
-// since it was last cleared, so that clearing it again touches only those, and the fonts with
-// the ink of every text it has written.
+// A graph is redrawn at every step of a run, so the canvas keeps what costs: the fonts with the
+// ink of every text it has written. Each picture is a new image, which the window may go on
+// showing while the next one is drawn.
 #include "charting/canvas.h"
 
 #include <QFont>
 #include <QStringList>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,7 +62,7 @@ Canvas::Canvas(std::int32_t width, std::int32_t height, double ratio) {
 }
 
 std::int32_t Canvas::Device(std::int32_t logical) const {
-    return ratio_ == 1 ? logical : RoundHalfEven(ExtendedReal(logical) * ratio_);
+    return RoundHalfEven(ExtendedReal(logical) * ratio_);
 }
 
 void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground) {
@@ -81,28 +79,12 @@ void Canvas::Restart(std::int32_t width, std::int32_t height, double ratio, QRgb
     const QSize size =
         width > 0 && height > 0 ? QSize(deviceSize(width), deviceSize(height)) : QSize();
 
-    // An image still shown elsewhere (a picture refers to it) is left alone: the other one is
-    // drawn on, or a new one when both are in use or of another size.
-    const auto usable = [&size](const Buffer& buffer) {
-        return buffer.image.size() == size && buffer.image.isDetached();
-    };
-    if (!usable(buffers_[current_])) {
-        if (usable(buffers_[1 - current_]) || !buffers_[current_].image.isDetached()) {
-            current_ = 1 - current_;
-        }
-        Buffer& buffer = buffers_[current_];
-        if (!usable(buffer)) {
-            buffer.image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-            buffer.cleared = false;
-            Forget(buffer);
-        }
+    image_ = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+    if (!image_.isNull()) {
+        image_.setDevicePixelRatio(ratio_);
     }
-    Buffer& buffer = buffers_[current_];
-    if (!buffer.image.isNull()) {
-        buffer.image.setDevicePixelRatio(ratio_);
-    }
-    width_ = buffer.image.width();
-    height_ = buffer.image.height();
+    width_ = image_.width();
+    height_ = image_.height();
     brushColor_ = ground;
     FillRect(0, 0, Width(), Height());
     ResetState();
@@ -117,71 +99,10 @@ void Canvas::ResetState() {
     SetFont(DefaultFontName(), kDefaultFontPoints, qRgb(0, 0, 0));
 }
 
-void Canvas::Forget(Buffer& buffer) {
-    lastMarked_ = TileBox();
-    const std::int32_t tileColumns = (buffer.image.width() + kTileWidth - 1) / kTileWidth;
-    const std::int32_t tileRows = (buffer.image.height() + kTileHeight - 1) / kTileHeight;
-    buffer.tileWords = (tileColumns + 63) / 64;
-    buffer.drawn.assign(static_cast<std::size_t>(buffer.tileWords) * tileRows, 0);
-}
-
-void Canvas::MarkTiles(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
-                       std::int32_t lastRow) {
-    Buffer& buffer = buffers_[current_];
-    if (!buffer.cleared) {
-        return;
-    }
-    const std::int32_t firstWord = firstColumn / 64;
-    const std::int32_t lastWord = lastColumn / 64;
-    for (std::int32_t row = firstRow; row <= lastRow; ++row) {
-        std::uint64_t* const words = buffer.drawn.data() + std::size_t(row) * buffer.tileWords;
-        for (std::int32_t word = firstWord; word <= lastWord; ++word) {
-            const std::int32_t from = word == firstWord ? firstColumn % 64 : 0;
-            const std::int32_t to = word == lastWord ? lastColumn % 64 : 63;
-            words[word] |= (~std::uint64_t{0} >> (63 - to + from)) << from;
-        }
-    }
-}
-
-void Canvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
-                       std::int64_t bottom) {
-    const auto x0 = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
-    const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(right, Width()));
-    const auto y0 = static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
-    const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(bottom, Height()));
-    if (x0 < x1 && y0 < y1) {
-        MarkTiles(x0 / kTileWidth, (x1 - 1) / kTileWidth, y0 / kTileHeight, (y1 - 1) / kTileHeight);
-    }
-}
-
-void Canvas::ClearDrawnTiles(Buffer& buffer) {
-    lastMarked_ = TileBox();
-    const std::int32_t tileRows =
-        buffer.tileWords == 0 ? 0
-                              : static_cast<std::int32_t>(buffer.drawn.size()) / buffer.tileWords;
-    for (std::int32_t row = 0; row < tileRows; ++row) {
-        const std::int32_t top = row * kTileHeight;
-        const std::int32_t bottom = std::min(top + kTileHeight, Height());
-        for (std::int32_t word = 0; word < buffer.tileWords; ++word) {
-            std::uint64_t& bits = buffer.drawn[std::size_t(row) * buffer.tileWords + word];
-            // Each run of drawn tiles along the row is filled at once.
-            while (bits != 0) {
-                const std::int32_t first = std::countr_zero(bits);
-                const std::int32_t count = std::countr_one(bits >> first);
-                const std::int32_t column = word * 64 + first;
-                FillRows(column * kTileWidth, top, std::min((column + count) * kTileWidth, Width()),
-                         bottom, buffer.ground);
-                bits = count + first == 64 ? 0 : bits & (~std::uint64_t{0} << (first + count));
-            }
-        }
-    }
-}
-
 void Canvas::FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                       QRgb color) {
-    QImage& image = buffers_[current_].image;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (std::int32_t y = top; y < bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + left, row + right, color);
@@ -198,20 +119,11 @@ void Canvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
         return;
     }
     const QRgb color = brushColor_ | kOpaque;
-    Buffer& buffer = buffers_[current_];
     if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) {
-        // The background of every graph: only what was drawn since the last one needs it again.
-        if (buffer.cleared && buffer.ground == color) {
-            ClearDrawnTiles(buffer);
-            return;
-        }
-        buffer.image.fill(color);
-        buffer.cleared = true;
-        buffer.ground = color;
-        Forget(buffer);
+        // The background of every graph: the toolkit's fill of a whole image is vectorised.
+        image_.fill(color);
         return;
     }
-    MarkDrawn(x0, y0, x1, y1);
     FillRows(x0, y0, x1, y1, color);
 }
 
@@ -226,8 +138,7 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     penX_ = x;
     penY_ = y;
     if ((x != x0 || y != y0) && !Image().isNull()) {
-        QImage& image = buffers_[current_].image;
-        Segment(x0, y0, x, y, image.bits(), image.bytesPerLine());
+        Segment(x0, y0, x, y, image_.bits(), image_.bytesPerLine());
     }
 }
 
@@ -239,14 +150,13 @@ void Canvas::Polyline(std::span<const QPoint> points) {
         MoveTo(points.back().x(), points.back().y());
         return;
     }
-    QImage& image = buffers_[current_].image;
-    uchar* const bits = image.bits();
-    const std::int64_t stride = image.bytesPerLine();
-    // A run of points along one row, or one column, in one direction draws as a single segment:
-    // each segment leaves out its end, which the next one starts with, so together they paint
-    // the pixels of the segment from the run's first point to its last. Most of a flat curve
-    // (a set-point, a heater off) is such runs. A dotted line starts its dots again at every
-    // segment, so its points are all kept.
+    uchar* const bits = image_.bits();
+    const std::int64_t stride = image_.bytesPerLine();
+    // Most of a flat curve (a set-point, a heater off) is runs of points along one row, or one
+    // column, and setting up a segment costs more than painting its pixel or two: a run in one
+    // direction is drawn as a single segment. Each segment leaves out its end, which the next one
+    // starts with, so the merged segment paints the same pixels. A dotted line starts its dots
+    // again at every segment, so its points are all kept.
     const bool runs = penStyle_ == PenStyle::Solid;
     const std::size_t last = points.size() - 1;
     std::int64_t x0 = points.front().x();
@@ -302,20 +212,11 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
     // per pixel.
     if (width == 1 && penStyle_ == PenStyle::Solid && x0 >= 0 && x0 < Width() && y0 >= 0 &&
         y0 < Height() && x >= 0 && x < Width() && y >= 0 && y < Height()) {
-        const TileBox tiles{static_cast<std::int32_t>(std::min(x0, x)) / kTileWidth,
-                            static_cast<std::int32_t>(std::max(x0, x)) / kTileWidth,
-                            static_cast<std::int32_t>(std::min(y0, y)) / kTileHeight,
-                            static_cast<std::int32_t>(std::max(y0, y)) / kTileHeight};
-        if (tiles.firstColumn < lastMarked_.firstColumn ||
-            tiles.lastColumn > lastMarked_.lastColumn || tiles.firstRow < lastMarked_.firstRow ||
-            tiles.lastRow > lastMarked_.lastRow) {
-            MarkTiles(tiles.firstColumn, tiles.lastColumn, tiles.firstRow, tiles.lastRow);
-            lastMarked_ = tiles;
-        }
         uchar* pixel = bits + y0 * stride + x0 * pixelSize;
         if (minorLength <= 1) {
-            // Most segments of a curve: one straight run, or two with the step across at half
-            // way, where the minor offset (2 i + n) div 2n becomes 1.
+            // Most segments of a curve are one straight run, or two with the step across at half
+            // way, where the minor offset (2 i + n) div 2n becomes 1: painted as runs, they skip
+            // the remainder carried per pixel, which costs more than the pixel itself.
             const std::int64_t across = minorLength == 0 ? n : (n + 1) / 2;
             pixel = PaintRun(pixel, across, majorBytes, color);
             PaintRun(pixel + minorBytes, n - across, majorBytes, color);
@@ -333,11 +234,6 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
         }
         return;
     }
-
-    const std::int64_t widthX = xMajor ? 1 : width;
-    const std::int64_t widthY = xMajor ? width : 1;
-    MarkDrawn(std::min<std::int64_t>(x0, x), std::min<std::int64_t>(y0, y),
-              std::max<std::int64_t>(x0, x) + widthX, std::max<std::int64_t>(y0, y) + widthY);
 
     // Only the pixels whose major coordinate lies on the image are visited, so a line reaching
     // far off the image costs no more than one across.
@@ -399,13 +295,10 @@ void Canvas::Segment(std::int64_t x0, std::int64_t y0, std::int64_t x, std::int6
 void Canvas::SetFont(const QString& name, std::int32_t points, QRgb color) {
     fontColor_ = color;
     const std::int32_t pixels = PointsToPixels(points);
-    UseFont(name, ratio_ == 1 ? pixels : std::max(1, RoundHalfEven(ExtendedReal(pixels) * ratio_)));
+    UseFont(name, std::max(1, RoundHalfEven(ExtendedReal(pixels) * ratio_)));
 }
 
 void Canvas::UseFont(const QString& name, std::int32_t pixels) {
-    if (font_ != nullptr && font_->Name() == name && font_->Pixels() == pixels) {
-        return;
-    }
     for (const std::shared_ptr<TextStamps>& font : fonts_) {
         if (font->Name() == name && font->Pixels() == pixels) {
             font_ = font;
@@ -433,30 +326,9 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
         return;
     }
     FillRect(x, y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
-    if (stamp.ink.empty()) {
-        return;
-    }
-    MarkDrawn(std::int64_t{x} + stamp.inkBox.left(), std::int64_t{y} + stamp.inkBox.top(),
-              std::int64_t{x} + stamp.inkBox.left() + stamp.inkBox.width(),
-              std::int64_t{y} + stamp.inkBox.top() + stamp.inkBox.height());
-    QImage& image = buffers_[current_].image;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     const QRgb color = fontColor_ | kOpaque;
-    const std::int64_t pixelSize = sizeof(QRgb);
-    if (std::int64_t{x} + stamp.inkBox.left() >= 0 &&
-        std::int64_t{x} + stamp.inkBox.right() < Width() &&
-        std::int64_t{y} + stamp.inkBox.top() >= 0 &&
-        std::int64_t{y} + stamp.inkBox.bottom() < Height()) {
-        // A label wholly on the image, as every axis label but the one at an edge: no check per
-        // pixel.
-        const std::int64_t origin = std::int64_t{y} * stride + std::int64_t{x} * pixelSize;
-        for (const QPoint& ink : stamp.ink) {
-            *reinterpret_cast<QRgb*>(bits + (origin + ink.y() * stride + ink.x() * pixelSize)) =
-                color;
-        }
-        return;
-    }
     for (const QPoint& ink : stamp.ink) {
         const std::int64_t px = std::int64_t{x} + ink.x();
         const std::int64_t py = std::int64_t{y} + ink.y();

@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRgb>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,9 +30,8 @@ class Canvas {
     // does nothing. New canvases are white, with a black pen and the default font in black.
     explicit Canvas(std::int32_t width, std::int32_t height, double ratio = 1);
 
-    // Starts a new picture as a new canvas would, but filled with ground, reusing this one's
-    // memory, fonts and texts: an image no longer shown anywhere is drawn over instead of being
-    // allocated again.
+    // Starts a new picture on a new image, as a new canvas would, but filled with ground and
+    // keeping this one's fonts and texts.
     void Restart(std::int32_t width, std::int32_t height, double ratio, QRgb ground);
 
     // Size of the image in its own pixels, which the drawing operations address.
@@ -45,7 +43,7 @@ class Canvas {
     // The image pixel where a logical coordinate starts.
     std::int32_t Device(std::int32_t logical) const;
     // The image, carrying its device pixel ratio.
-    const QImage& Image() const { return buffers_[current_].image; }
+    const QImage& Image() const { return image_; }
 
     void SetBrushColor(QRgb color) { brushColor_ = color; }
     // Fills left..right-1 × top..bottom-1 with the brush color.
@@ -74,50 +72,16 @@ class Canvas {
     std::int32_t TextHeight() const;
 
   private:
-    // The image is cut into tiles of one cache line's width for remembering where it was drawn
-    // on: a curve's few pixels per row then cost a few tiles to clear, not the whole row.
-    static constexpr std::int32_t kTileWidth = 16;
-    static constexpr std::int32_t kTileHeight = 8;
-    // One of the two images pictures are drawn in turn on, with what is known of its content.
-    struct Buffer {
-        QImage image;
-        bool cleared = false;  // all of it is the ground color, but for the drawn tiles
-        QRgb ground = 0;
-        // One bit per tile, set when it may have been drawn on: each row of tiles takes
-        // tileWords words.
-        std::int32_t tileWords = 0;
-        std::vector<std::uint64_t> drawn;
-    };
-
     void ResetState();
     void UseFont(const QString& name, std::int32_t pixels);
-    // Records that pixels of columns left..right-1, rows top..bottom-1 may have changed.
-    void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
-    // The same for the tiles of columns firstColumn..lastColumn, rows firstRow..lastRow.
-    void MarkTiles(std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow,
-                   std::int32_t lastRow);
     // Paints the line from (x0, y0) up to, but not including, (x1, y1) into the current image,
     // whose pixels start at bits.
     void Segment(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, uchar* bits,
                  std::int64_t stride);
-    // Brings back the ground color on every tile drawn on since the buffer was last cleared.
-    void ClearDrawnTiles(Buffer& buffer);
     void FillRows(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                   QRgb color);
-    void Forget(Buffer& buffer);
 
-    // The tiles a curve's last segment was marked on, inclusive: the next few segments of a
-    // curve mostly lie within them and need no marking of their own.
-    struct TileBox {
-        std::int32_t firstColumn = 0;
-        std::int32_t lastColumn = -1;
-        std::int32_t firstRow = 0;
-        std::int32_t lastRow = -1;
-    };
-
-    std::array<Buffer, 2> buffers_;
-    TileBox lastMarked_;
-    std::size_t current_ = 0;
+    QImage image_;
     std::int32_t width_ = 0;  // the current image's, kept at hand for the drawing loops
     std::int32_t height_ = 0;
     std::int32_t logicalWidth_ = 0;

@@ -64,7 +64,7 @@ std::int32_t TitleRow(std::int32_t height, double totalTime) {
 
 std::int32_t TitleColumn(std::int32_t width, std::int32_t titleWidth, double ratio) {
     const std::int32_t end = width - kCurveRightInset;
-    return (ratio == 1 ? end : RoundHalfEven(ExtendedReal(end) * ratio)) - titleWidth;
+    return RoundHalfEven(ExtendedReal(end) * ratio) - titleWidth;
 }
 
 void DrawCurves(PictureHolder& picture, std::int32_t width, std::int32_t height,

@@ -67,11 +67,7 @@ TextStamps::TextStamps(const QString& name, std::int32_t pixels)
     : TextStamps(name, pixels, LabelFont(name, pixels)) {}
 
 TextStamps::TextStamps(const QString& name, std::int32_t pixels, const QFont& font)
-    : name_(name),
-      pixels_(pixels),
-      metrics_(font),
-      height_(metrics_.height()),
-      rawFont_(QRawFont::fromFont(font)) {}
+    : name_(name), pixels_(pixels), metrics_(font), rawFont_(QRawFont::fromFont(font)) {}
 
 const std::vector<QPoint>& TextStamps::GlyphInk(quint32 glyph, double fraction) {
     const auto key = std::make_pair(glyph, fraction);
@@ -85,10 +81,10 @@ const std::vector<QPoint>& TextStamps::GlyphInk(quint32 glyph, double fraction) 
         glyphInks_.clear();
     }
     // The glyph drawn white on black with room around it, as it is drawn on the graph.
-    const std::int32_t room = kInkRoom + height_;
+    const std::int32_t room = kInkRoom + Height();
     const QRectF box = rawFont_.boundingRect(glyph);
     QImage scratch(static_cast<std::int32_t>(std::ceil(std::max(box.right(), 0.0))) + 2 * room,
-                   height_ + 2 * room, QImage::Format_RGB32);
+                   Height() + 2 * room, QImage::Format_RGB32);
     scratch.fill(kBlack);
     QGlyphRun run;
     run.setRawFont(rawFont_);
@@ -121,15 +117,6 @@ TextStamp TextStamps::Make(const QString& text) {
         for (const QPoint& ink : GlyphInk(glyphs.indexes[i], position - whole)) {
             stamp.ink.emplace_back(ink.x() + shift, ink.y());
         }
-    }
-    if (!stamp.ink.empty()) {
-        const auto [left, right] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
-        const auto [top, bottom] =
-            std::minmax_element(stamp.ink.begin(), stamp.ink.end(),
-                                [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-        stamp.inkBox = QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
     }
     return stamp;
 }

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QPoint>
 #include <QRawFont>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -21,7 +20,6 @@ struct TextStamp {
     std::int32_t width = 0;
     // Offsets of the inked pixels from the text's top-left corner, row by row.
     std::vector<QPoint> ink;
-    QRect inkBox;
 };
 
 // The stamps of one font at one pixel size, drawn without antialiasing: a label pixel is either
@@ -33,7 +31,7 @@ class TextStamps {
     const QString& Name() const { return name_; }
     std::int32_t Pixels() const { return pixels_; }
     // The font's line height, the height of every text's box.
-    std::int32_t Height() const { return height_; }
+    std::int32_t Height() const { return metrics_.height(); }
 
     const TextStamp& Of(const QString& text);
 
@@ -45,7 +43,6 @@ class TextStamps {
     QString name_;
     std::int32_t pixels_ = 0;
     QFontMetrics metrics_;
-    std::int32_t height_ = 0;  // the metrics' line height, asked for every label
     QRawFont rawFont_;
     QHash<QString, TextStamp> stamps_;
     // The ink of one glyph drawn at a pen position whose whole part is 0, by glyph and

@@ -131,7 +131,7 @@ TEST(Canvas, APolylinePaintsWhatItsSegmentsPaintOneByOne) {
         {12, 14}, {12, 22}, {15, 22}, {19, 22}, {19, 18}, {19, 9},  {25, 9},  {30, 9},  {30, 9},
         {20, 12}, {21, 13}, {22, 12}, {22, 13}, {23, 14}, {24, 13}, {25, 12}, {-1, 16}, {0, 17},
         {1, 16},  {17, 6},  {16, 7},  {16, 8},  {17, 9}};
-    // Only steps between neighbours, on tiles of their own.
+    // Only steps between neighbours, on their own.
     const std::vector<QPoint> steps{{36, 28}, {37, 29}, {38, 28}, {38, 29}, {39, 30},
                                     {40, 29}, {41, 28}, {42, 27}, {41, 26}, {40, 27}};
     for (const double ratio : {1.0, 2.0}) {

@@ -8,9 +8,9 @@
 #include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
-#include <tuple>
 
 namespace caloriva {
 namespace {
@@ -239,7 +239,9 @@ class ExtendedRounding {
 };
 
 ExtendedReal::ExtendedReal(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy rather than std::bit_cast, which the browser's standard library lacks.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<std::int64_t>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -308,11 +310,12 @@ std::partial_ordering operator<=>(const ExtendedReal& a, const ExtendedReal& b) 
         return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
     }
     // Magnitudes: zero, then finite values by exponent and significand, then infinity.
-    const auto magnitude = [](const ExtendedReal& x) {
-        const int rank = x.IsZero() ? 0 : x.IsInfinite() ? 2 : 1;
-        return std::tuple(rank, rank == 1 ? x.exponent_ : 0, x.significand_);
-    };
-    const std::partial_ordering order = magnitude(a) <=> magnitude(b);
+    const auto rank = [](const ExtendedReal& x) { return x.IsZero() ? 0 : x.IsInfinite() ? 2 : 1; };
+    std::partial_ordering order = rank(a) <=> rank(b);
+    if (order == 0 && rank(a) == 1) {
+        order = a.exponent_ != b.exponent_ ? a.exponent_ <=> b.exponent_
+                                           : a.significand_ <=> b.significand_;
+    }
     return a.negative_ ? 0 <=> order : order;
 }
 

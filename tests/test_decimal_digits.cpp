@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "double_bits.h"
 
 namespace caloriva {
 namespace {
@@ -61,7 +62,7 @@ TEST(DecimalDigits, AgreeWithTheStandardLibrary) {
     std::mt19937_64 random(20261217);
     int failures = 0;
     for (int i = 0; i < 1'000'000 && failures < 5; ++i) {
-        double x = std::bit_cast<double>(random());
+        double x = caloriva::testing::DoubleOfBits(random());
         if (i % 3 == 1) {
             x = static_cast<double>(random() % 100'000'000) / 10'000;
         } else if (i % 3 == 2) {

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
+
 #include "case_name.h"
+#include "double_bits.h"
 
 namespace caloriva {
 namespace {
@@ -272,7 +273,7 @@ void ExpectReadsBackWithinShownRounding(double x) {
 TEST(RoundTripTest, RandomBitPatternsReadBackWithinTheirRounding) {
     std::mt19937_64 random(20261215);
     for (int draw = 0; draw < 100000; ++draw) {
-        const double x = std::bit_cast<double>(random());
+        const double x = caloriva::testing::DoubleOfBits(random());
         if (std::isfinite(x)) {
             ExpectReadsBackWithinShownRounding(x);
         }

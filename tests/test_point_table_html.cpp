@@ -2,7 +2,6 @@
 // carrying its recorded value exactly in the attributes spreadsheets read as a number.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "charting/point_table.h"
+#include "double_bits.h"
 #include "engine/initialization.h"
 #include "engine/number_text.h"
 #include "engine/thermal_step.h"
@@ -176,8 +176,8 @@ TEST(PointTableHtml, EveryExactValueReadsBackToTheRecordedDouble) {
             for (const char* name : {"sdval", "x:num"}) {
                 const std::string& exact = cell.attributes.at(name);
                 // Bit for bit, so that -0 and 0 differ too.
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadBack(exact)),
-                          std::bit_cast<std::uint64_t>(recorded[column]))
+                EXPECT_EQ(caloriva::testing::BitsOfDouble(ReadBack(exact)),
+                          caloriva::testing::BitsOfDouble(recorded[column]))
                     << name << "=\"" << exact << "\" for " << recorded[column];
                 // A locale's decimal comma would read as two numbers.
                 EXPECT_EQ(exact.find(','), std::string::npos) << exact;

@@ -192,9 +192,11 @@ TEST(ExtendedRealToDouble, AgreesWithTheHardware) {
         if (i % 4 == 0) {
             // Halfway between two doubles: 54 significant bits, the last one set.
             significand = (significand >> 10 | 1) << 10;
-        } else if (i % 4 == 1 && exponent < -1022) {
-            // Halfway between two subnormal doubles, or between zero and the least.
-            significand = (significand >> (-1022 - exponent + 10) | 1) << (-1022 - exponent + 10);
+        } else if (i % 4 == 1 && exponent < -1022 && exponent >= -1075) {
+            // Halfway between two subnormal doubles, or between zero and the least: the bit of
+            // 2^-1075 set, none below it.
+            const int half = -1012 - exponent;
+            significand = (significand >> half | 1) << half;
         }
         const Hardware x = std::ldexp(static_cast<Hardware>(significand), exponent - 63) *
                            (operands.Pick(2) == 0 ? 1 : -1);

@@ -2,8 +2,9 @@
 // carrying its recorded value exactly in the attributes spreadsheets read as a number.
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -96,11 +97,14 @@ SimulationState AwkwardHistory() {
     return state;
 }
 
+// The C library's reader, correctly rounded everywhere the tests run (the browser's standard
+// library has no floating-point std::from_chars); the test never changes the C locale.
 double ReadBack(const std::string& text) {
-    double value = std::numeric_limits<double>::quiet_NaN();
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_EQ(error, std::errc()) << text;
-    EXPECT_EQ(end, text.data() + text.size()) << text;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(errno, 0) << text;
+    EXPECT_EQ(end, text.c_str() + text.size()) << text;
     return value;
 }
 

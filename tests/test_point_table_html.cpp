@@ -2,10 +2,9 @@
 // carrying its recorded value exactly in the attributes spreadsheets read as a number.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <regex>
@@ -98,12 +97,11 @@ SimulationState AwkwardHistory() {
 }
 
 // The C library's reader, correctly rounded everywhere the tests run (the browser's standard
-// library has no floating-point std::from_chars); the test never changes the C locale.
+// library has no floating-point std::from_chars); the test never changes the C locale. The whole
+// text must be read; a subnormal may set ERANGE, so errno tells nothing here.
 double ReadBack(const std::string& text) {
     char* end = nullptr;
-    errno = 0;
     const double value = std::strtod(text.c_str(), &end);
-    EXPECT_EQ(errno, 0) << text;
     EXPECT_EQ(end, text.c_str() + text.size()) << text;
     return value;
 }

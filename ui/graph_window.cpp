@@ -1,15 +1,12 @@
 #include "ui/graph_window.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <algorithm>
-#include <memory>
 
 #include "charting/point_table.h"
 #include "engine/extended_real.h"
+#include "ui/clipboard.h"
 #include "ui/gauge_range.h"
 #include "ui/graph_image.h"
 #include "ui/instruments/accessible_value.h"
@@ -46,7 +43,7 @@ GraphWindow::GraphWindow(const SimulationState& state)
                    Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(474, 286);
-    move(208, 509);
+    PlaceWindow(*this, 208, 509);
     setPalette(SilverPalette());
     setAutoFillBackground(true);
     setFont(WindowFont());
@@ -113,7 +110,7 @@ void GraphWindow::CopyGraph() const {
         RoundHalfEven(96 / ExtendedFromDecimal("254", -4) * picture.devicePixelRatio());
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
-    QGuiApplication::clipboard()->setImage(picture);
+    CopyPicture(picture);
 }
 
 void GraphWindow::CopyPoints() const {
@@ -127,10 +124,8 @@ void GraphWindow::CopyPoints() const {
          tr("%", "unit of the window's opening").toStdString()}};
     // Both flavours at once: a spreadsheet takes the HTML, whose cells carry their numbers
     // whatever its locale; a text editor takes the text.
-    auto points = std::make_unique<QMimeData>();
-    points->setText(QString::fromStdString(PointTable(state_, headings)));
-    points->setHtml(QString::fromStdString(PointTableHtml(state_, headings)));
-    QGuiApplication::clipboard()->setMimeData(points.release());
+    CopyTable(QString::fromStdString(PointTable(state_, headings)),
+              QString::fromStdString(PointTableHtml(state_, headings)));
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* /*event*/) {

@@ -5,6 +5,10 @@
 #include "ui/program.h"
 #include "ui/start_up.h"
 
+#ifdef Q_OS_WASM
+#include "ui/browser_page.h"
+#endif
+
 int main(int argc, char* argv[]) {
     const caloriva::CommandLine commandLine = caloriva::AnswerCommandLine(argc, argv);
     if (commandLine.exitStatus) {
@@ -14,6 +18,14 @@ int main(int argc, char* argv[]) {
     caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
     caloriva::Program program;
-    program.Main().show();
+#ifdef Q_OS_WASM
+    // In the browser exec() hands the page back at once and the program lives on in this frame,
+    // which never returns: when the main window closes, the page ends it in the windows' place.
+    application->setQuitOnLastWindowClosed(false);
+    QObject::connect(&program.Main(), &caloriva::MainWindow::closing,
+                     &caloriva::TellPageTheProgramEnded);
+#endif
+    // Made visible rather than shown: show() lets the browser take the whole page for the window.
+    program.Main().setVisible(true);
     return QApplication::exec();
 }

@@ -41,7 +41,7 @@ MainWindow::MainWindow(const SimulationState& state) : state_(state) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(594, 437);
-    move(1, 121);
+    PlaceWindow(*this, 1, 121);
     setPalette(SilverPalette());
     setAutoFillBackground(true);
     setFont(WindowFont());

@@ -140,7 +140,7 @@ OptionsWindow::OptionsWindow(const SimulationState& state) : state_(state) {
     // Hidden or closed, it keeps its controls as they are: closing it must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(361, 488);
-    move(987, 122);
+    PlaceWindow(*this, 987, 122);
     setPalette(SilverPalette());
     setAutoFillBackground(true);
     setFont(WindowFont());

@@ -45,6 +45,14 @@ QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
+void PlaceWindow(QWidget& window, int left, int top) {
+#ifdef Q_OS_WASM
+    window.setGeometry(QRect(QPoint(left, top), window.size()));
+#else
+    window.move(left, top);
+#endif
+}
+
 void SetTextColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);

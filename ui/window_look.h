@@ -49,6 +49,10 @@ Label* AutoLabel(QWidget* parent, const char* name, int left, int top, const QSt
 // The color of a widget's own text, whatever role its style paints the text in.
 void SetTextColor(QWidget& widget, const QColor& color);
 
+// Puts a top-level window at its layout place. In the browser, where the toolkit draws the frame
+// around the client area, the place is the client area's.
+void PlaceWindow(QWidget& window, int left, int top);
+
 // Makes screen readers see the program's three windows as windows (frames), not as plain areas.
 void UseWindowRoles();
 

@@ -45,7 +45,8 @@ format: deps ## lays out the C++ sources (.clang-format)
 # report are kept in build/clang-tidy.log, and shown only when it fails.
 format-check: deps build/CMakeCache.txt ## refuses unformatted code and names off the rule
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
-	find engine charting ui assets tests bench -name '*.cpp' | \
+	@# browser_*.cpp are built for the browser alone: the Linux build has no compile command for them.
+	find engine charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
 	    { cat build/clang-tidy.log; exit 1; }
 

@@ -175,12 +175,27 @@ try {
   check(flavours.length === 1 && flavours[0].includes("text/plain") && flavours[0].includes("text/html"),
         `one clipboard item with both flavours (${JSON.stringify(flavours)})`);
 
+  // ---- "Copier le graphique", from the graph's menu ----
+  const menuAt = at(graph, 200, 150);
+  await page.click(menuAt.x, menuAt.y, "right");
+  await sleep(500);
+  await shot(page, "5-menu");
+  await page.click(menuAt.x + 30, menuAt.y + 10);
+  const picture = await until("the picture on the clipboard", () => page.evaluate(
+      "navigator.clipboard.read().then(items => items.map(item => item.types.join(' ')).join())" +
+      ".then(types => types === 'image/png' && types)"), 10).catch(() => "");
+  check(picture === "image/png", `"Copier le graphique" puts the picture (${picture || "nothing"})`);
+
   // ---- The graph window moves by its title bar, and comes forward on a click ----
+  // Inside the graph's focus frame, which the window's activation may draw or take away.
+  const inner = { x: graphImage.x + 3, y: graphImage.y + 3, width: graphImage.width - 6,
+                  height: graphImage.height - 6 };
+  const before = await page.pixels(inner);
   await page.drag(controls.graphTitleBar, { x: controls.graphTitleBar.x + 30, y: controls.graphTitleBar.y + 20 });
   await sleep(300);
-  await shot(page, "5-moved");
-  const moved = await page.pixels({ ...graphImage, x: graphImage.x + 30, y: graphImage.y + 20 });
-  check(differingPixels(moved.rgba, reference.rgba) === 0, "the graph window moved by its title bar");
+  await shot(page, "6-moved");
+  const moved = await page.pixels({ ...inner, x: inner.x + 30, y: inner.y + 20 });
+  check(differingPixels(moved.rgba, before.rgba) === 0, "the graph window moved by its title bar");
 
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("loader.module().HEAP8.length");

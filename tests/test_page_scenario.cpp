@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
 #include "tests/program_test.h"
+#include "tests/widget_snapshot.h"
 #include "ui/graph_image.h"
 
 namespace caloriva {
@@ -25,8 +25,7 @@ QByteArray FileBytes(const QString& path) {
 }
 
 void SaveForReview(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(QStringLiteral(CALORIVA_SNAPSHOT_DIR));
-    QFile file(QStringLiteral(CALORIVA_SNAPSHOT_DIR "/") + name);
+    QFile file(testing::SnapshotPath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
@@ -54,11 +53,12 @@ TEST_F(ScenarioTest, AHeatedFixedCountRunCopiesTheReferenceTableAndDrawsTheRefer
     const QImage graph = user_.OnGraph<GraphImage>(testing::kGraphImage)
                              .image()
                              .convertToFormat(QImage::Format_RGB32);
-    const QImage expectedGraph(QStringLiteral(CALORIVA_WEB_TESTS "/scenario_graph.png"));
-    if (graph != expectedGraph.convertToFormat(QImage::Format_RGB32)) {
-        graph.save(QStringLiteral(CALORIVA_SNAPSHOT_DIR "/scenario_graph.png"));
+    const QImage expectedGraph = QImage(QStringLiteral(CALORIVA_WEB_TESTS "/scenario_graph.png"))
+                                     .convertToFormat(QImage::Format_RGB32);
+    if (graph != expectedGraph) {
+        graph.save(testing::SnapshotPath(QStringLiteral("scenario_graph.png")));
     }
-    EXPECT_EQ(graph, expectedGraph.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(graph, expectedGraph);
 }
 
 }  // namespace

@@ -9,12 +9,17 @@
 
 namespace caloriva::testing {
 
+// Where a file named `name` is kept for a person to look at; the folder is made if need be.
+inline QString SnapshotPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(CALORIVA_SNAPSHOT_DIR));
+    return QStringLiteral(CALORIVA_SNAPSHOT_DIR "/") + name;
+}
+
 inline QImage SaveSnapshot(QWidget& widget, QSize size, const QString& name) {
     widget.resize(size);
     widget.ensurePolished();
     const QImage image = widget.grab().toImage();
-    QDir().mkpath(QStringLiteral(CALORIVA_SNAPSHOT_DIR));
-    image.save(QStringLiteral(CALORIVA_SNAPSHOT_DIR "/") + name + QStringLiteral(".png"));
+    image.save(SnapshotPath(name + QStringLiteral(".png")));
     return image;
 }
 

@@ -11,25 +11,24 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
 .PHONY: web test-web deps run test test-plain test-sanitized format format-check package pictures bench pace \
         pace-instructions soak soak-sanitized fuzz windows test-windows clean help
 
-# The text after "##" on a target's line is its line in `make help` (and in the README's table).
-deps: ## installs the Debian packages the build and tests lack
+deps:
 	@bash scripts/install-deps
 
 build/CMakeCache.txt: | deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-run: deps build/CMakeCache.txt ## builds and starts the simulator
+run: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva
 	./build/ui/caloriva
 
-test: format-check test-plain test-sanitized ## format-check, test-plain and test-sanitized
+test: format-check test-plain test-sanitized
 
-test-plain: deps build/CMakeCache.txt ## the quick loop: the suite in the Release build, build/
+test-plain: deps build/CMakeCache.txt
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cmake --build build -j $(JOBS)
 	cd build && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-test-sanitized: deps ## the suite under the sanitizers, build-asan/
+test-sanitized: deps
 	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCALORIVA_SANITIZE=ON -DCALORIVA_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
@@ -37,13 +36,13 @@ test-sanitized: deps ## the suite under the sanitizers, build-asan/
 
 FIND_SOURCES = find engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
-format: deps ## lays out the C++ sources (.clang-format)
+format: deps
 	$(FIND_SOURCES) | xargs clang-format -i
 
 # The layout of every source, then the naming rule (.clang-tidy) over the sources the build
 # compiles, read through its compile commands; clang-tidy's counts of what it left out of its
 # report are kept in build/clang-tidy.log, and shown only when it fails.
-format-check: deps build/CMakeCache.txt ## refuses unformatted code and names off the rule
+format-check: deps build/CMakeCache.txt
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
 	@# browser_*.cpp are built for the browser alone: the Linux build has no compile command for them.
 	find engine charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
@@ -51,46 +50,47 @@ format-check: deps build/CMakeCache.txt ## refuses unformatted code and names of
 	    { cat build/clang-tidy.log; exit 1; }
 
 # Install it with sudo apt install ./build/caloriva_*.deb
-package: deps build/CMakeCache.txt ## the Debian package, build/caloriva_*.deb
+package: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva
 	cd build && cpack
 
-pictures: deps build/CMakeCache.txt ## redraws the PNGs of assets/
+pictures: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_draw_pictures
 	./build/assets/caloriva_draw_pictures assets/
 
-bench: deps build/CMakeCache.txt ## the benchmarks, medians of five runs
+bench: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_bench
 	./build/bench/caloriva_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # The real program in its event loop at the 10 ms pace, five runs: launch time, steps per second,
 # processor time per step once running (after 100 steps, over 1000) and peak memory, each as the
 # median of the runs.
-pace: deps build/CMakeCache.txt ## the real program timed at the 10 ms pace
+pace: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/pace.sh build/bench/caloriva_pace
 
 # The same paced run under callgrind: the instructions a step costs, the same however busy the
-# machine is (a few minutes).
-pace-instructions: deps build/CMakeCache.txt ## the instructions of a paced step (callgrind)
+# machine is (a few minutes). Fails above the budget, which CI holds the program to.
+PACE_INSTRUCTION_BUDGET = 800000
+pace-instructions: deps build/CMakeCache.txt
 	@bash scripts/install-deps --instructions
 	cmake --build build -j $(JOBS) --target caloriva_pace
-	bench/pace_instructions.sh build/bench/caloriva_pace
+	bench/pace_instructions.sh --budget $(PACE_INSTRUCTION_BUDGET) build/bench/caloriva_pace
 
 # A whole lesson: 100 000 steps at the 10 ms pace with the graphs on (about 17 minutes); the same
 # under AddressSanitizer and LeakSanitizer fails on any leak or fault.
-soak: deps build/CMakeCache.txt ## a whole lesson of 100 000 paced steps
+soak: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS) --target caloriva_pace
 	bench/soak.sh build/bench/caloriva_pace
 
-soak-sanitized: deps ## that lesson under the sanitizers, build-soak/
+soak-sanitized: deps
 	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALORIVA_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-soak -j $(JOBS) --target caloriva_pace
 	bench/soak.sh build-soak/bench/caloriva_pace
 
 # libFuzzer under clang, in build-fuzz/.
 FUZZ_SECONDS ?= 60
-fuzz: ## fuzzes the number reader for FUZZ_SECONDS (60)
+fuzz:
 	@bash scripts/install-deps --fuzz
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS)
@@ -110,13 +110,13 @@ WINE_ENV = WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=$(call fact,CALORIVA_WINEDEBUG) \
            WINEDLLOVERRIDES="$(call fact,CALORIVA_WINEDLLOVERRIDES)"
 WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
-windows: ## Windows zip and installer, build-windows/
+windows:
 	@bash scripts/install-deps --windows
 	@qt=$$(bash scripts/windows-ready) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
 	cmake --build build-windows -j $(JOBS) --target windows_packages
 
 # In a fresh Wine prefix, then the installer's silent install and uninstall in another.
-test-windows: windows ## the Windows suite and installer under Wine
+test-windows: windows
 	cmake --build build-windows -j $(JOBS)
 	rm -rf $(WINE_PREFIX)
 	$(WINE_ENV) wineboot -i
@@ -135,21 +135,25 @@ test-windows: windows ## the Windows suite and installer under Wine
 # Caloriva-<version>-web/, a folder of static files, and its zip.
 WEB_CONFIGURE = bash scripts/web-run cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$(bash scripts/build-facts CALORIVA_EMSCRIPTEN_TOOLCHAIN) $(CMAKE_FLAGS)
-web: ## the page, build-web/Caloriva-*-web/ and its zip
+web:
 	@bash scripts/install-deps --web
 	@qt=$$(bash scripts/web-ready) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
 # The suite of the browser's build under node: the tests that need no window.
-test-web: web ## the browser's suite under node
+test-web: web
 	bash scripts/web-run cmake --build build-web -j $(JOBS)
 	cd build-web && bash ../scripts/web-run ctest --output-on-failure -j $(JOBS)
 
 # Every build folder a target makes is named build or build-*, as .gitignore expects.
-clean: ## removes build/ and every build-*/ folder
+clean:
 	rm -rf build build-*/
 
-help: ## this list
-	@awk -F ':.*## ' '/^[a-z][a-z-]*:.*## / { printf "  make %-18s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+# The README's table of targets is the one source of this list (tests/test_targets.sh holds the
+# table to the Makefile's targets).
+help:
+	@awk -F ' [|] ' '/^[|] `make / { name = $$1; sub(/^[|] `make /, "", name); sub(/`$$/, "", name); \
+	    text = $$2; sub(/ [|]$$/, "", text); gsub(/`|[*][*]/, "", text); \
+	    printf "  make %-18s %s\n", name, text }' README.md
 	@echo "Settings: JOBS (parallel jobs, all processors by default), CMAKE_FLAGS (added to every"
 	@echo "configure), FUZZ_SECONDS; CALORIVA_CACHE moves the cache of the cross-builds."

@@ -2,10 +2,17 @@
 # The processor instructions one step of the real program costs at the 10 ms pace, counted by
 # callgrind: a figure that stays the same however busy the machine is, where processor time on a
 # shared machine varies by half from run to run. A short and a long run are counted, and their
-# difference divided by the extra steps, so that start-up cancels out.
-# Usage: bench/pace_instructions.sh [PROGRAM [SHORT LONG]] (200 and 500 steps by default).
+# difference divided by the extra steps, so that start-up cancels out. With --budget, a step that
+# costs more fails the run: the one budget a shared machine's load cannot blur, so CI keeps it.
+# Usage: bench/pace_instructions.sh [--budget INSTRUCTIONS] [PROGRAM [SHORT LONG]]
+#        (200 and 500 steps by default).
 set -euo pipefail
 
+budget=""
+if [[ ${1:-} == --budget ]]; then
+    budget=${2:?--budget needs a number of instructions}
+    shift 2
+fi
 program=${1:-build/bench/caloriva_pace}
 short=${2:-200}
 long=${3:-500}
@@ -36,4 +43,9 @@ total() {
 }
 first=$(total "$short")
 second=$(total "$long")
-echo "instructions_per_step $(((second - first) / (long - short)))"
+per_step=$(((second - first) / (long - short)))
+echo "instructions_per_step $per_step"
+if [[ -n $budget ]] && ((per_step > budget)); then
+    echo "a paced step costs $per_step instructions, over the budget of $budget" >&2
+    exit 1
+fi

@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The machines, each a folder of commands that is its whole PATH. "bare" has only basic tools:
 # no dpkg-query, dpkg-architecture, apt-get, compilers, emscripten, Wine or Chromium.
-basic_tools=(bash sed dirname grep awk id cat head tail tr date mkdir rm mktemp stat nproc)
+basic_tools=(bash sed dirname grep awk id cat head tail tr date mkdir rm ln mktemp stat nproc)
 make_machine() {
     local name=$1 tool
     mkdir -p "$work/$name/bin"
@@ -91,6 +91,9 @@ bare      | bash scripts/build-qt web                            | 1 | install-d
 bare      | bash scripts/build-qt windows                        | 1 | install-deps: apt-get is missing: build on Debian 12, or install the packages above by hand
 bare      | bash scripts/build-qt android                        | 2 | usage: scripts/build-qt windows|web (Qt for Windows or for the browser)
 web-built | bash scripts/build-qt web                            | 0 | @CACHE@/qt-6.4.2-wasm
+bare      | bash scripts/web-run true                            | 1 | web-run: em++ is missing: run scripts/install-deps --web
+web       | bash scripts/web-run date +ran                      | 0 | ran
+bare      | bash scripts/wine-run qt program.exe                 | 1 | wine-run: x86_64-w64-mingw32-g++-posix is missing: run scripts/install-deps --windows
 CASES
 
 # deb_src_case NAME FILE: FILE's text, a line "=>", then the deb-src entries derived from it.

@@ -76,7 +76,7 @@ done <<'CASES'
 bare      | bash scripts/build-facts CALORIVA_QT_WEB             | 1 | build-facts: Debian's Qt is not installed: run scripts/install-deps
 bare      | bash scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR  | 1 | build-facts: Debian's Qt is not installed: run scripts/install-deps
 bare      | bash scripts/build-facts CALORIVA_NO_SUCH_FACT        | 2 | build-facts: no fact named 'CALORIVA_NO_SUCH_FACT' (usage: scripts/build-facts CALORIVA_NAME)
-bare      | bash scripts/build-facts CALORIVA_VERSION            | 0 | 0.1
+bare      | bash scripts/build-facts CALORIVA_EMSDK              | 0 | @CACHE@/emsdk
 bare      | set -euo pipefail; source scripts/build-facts; echo "[$CALORIVA_QT_VERSION$CALORIVA_QT_WEB$CALORIVA_QT_WINDOWS$CALORIVA_QT_HOST_CMAKE_DIR]" | 0 | []
 qt        | bash scripts/build-facts CALORIVA_QT_VERSION         | 0 | 6.4.2
 qt        | bash scripts/build-facts CALORIVA_QT_WINDOWS         | 0 | @CACHE@/qt-6.4.2-mingw64

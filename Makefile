@@ -103,7 +103,7 @@ fuzz:
 fact = $(shell bash scripts/build-facts $(1))
 
 # The Windows program, cross-built with MinGW-w64 against Qt built once for Windows
-# (scripts/build-windows-qt, about 45 minutes, which this target does not start): build-windows/
+# (scripts/build-qt windows, about 45 minutes, which this target does not start): build-windows/
 # then holds Caloriva-<version>-win64.zip, the portable folder, and Caloriva-<version>-setup.exe.
 WINE_PREFIX = $(CURDIR)/build-windows/wineprefix
 WINE_ENV = WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=$(call fact,CALORIVA_WINEDEBUG) \
@@ -112,7 +112,7 @@ WINDOWS_CONFIGURE = cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Rele
     -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake $(CMAKE_FLAGS)
 windows:
 	@bash scripts/install-deps --windows
-	@qt=$$(bash scripts/windows-ready) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
+	@qt=$$(bash scripts/qt-ready windows) && $(WINDOWS_CONFIGURE) -DCALORIVA_WINDOWS_QT=$$qt
 	cmake --build build-windows -j $(JOBS) --target windows_packages
 
 # In a fresh Wine prefix, then the installer's silent install and uninstall in another.
@@ -131,13 +131,13 @@ test-windows: windows
 	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe
 
 # The program as a web page, cross-built with emscripten against Qt built once for the browser
-# (scripts/install-deps --web, then scripts/build-web-qt): build-web/ then holds
+# (scripts/install-deps --web, then scripts/build-qt web): build-web/ then holds
 # Caloriva-<version>-web/, a folder of static files, and its zip.
 WEB_CONFIGURE = bash scripts/web-run cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$(bash scripts/build-facts CALORIVA_EMSCRIPTEN_TOOLCHAIN) $(CMAKE_FLAGS)
 web:
 	@bash scripts/install-deps --web
-	@qt=$$(bash scripts/web-ready) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
+	@qt=$$(bash scripts/qt-ready web) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
 # The suite of the browser's build under node: the tests that need no window.

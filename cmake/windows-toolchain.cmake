@@ -1,5 +1,5 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread variant, which
-# std::thread and Qt need). Used to build Qt itself (scripts/build-windows-qt) and the program
+# std::thread and Qt need). Used to build Qt itself (scripts/build-qt windows) and the program
 # against that Qt (make windows): CALORIVA_WINDOWS_QT names the Qt install, when there is one.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -34,11 +34,11 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
               ${runtime_dlls}
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-# The toolkit's own texts, Debian's, which scripts/build-windows-qt put in the Qt install.
+# The toolkit's own texts, Debian's, which scripts/build-qt windows put in the Qt install.
 file(GLOB qt_texts ${CALORIVA_WINDOWS_QT}/translations/qtbase_*.qm)
 if(NOT qt_texts)
     message(FATAL_ERROR "${CALORIVA_WINDOWS_QT} lacks the toolkit's texts (translations/qtbase_*.qm): "
-                        "remove it and run scripts/build-windows-qt again")
+                        "remove it and run scripts/build-qt windows again")
 endif()
 install(FILES ${qt_texts} DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)

@@ -594,45 +594,32 @@ INSTANTIATE_TEST_SUITE_P(Controls, FocusShownTest, ::testing::ValuesIn(FocusCase
 
 // ---- The graph's context menu
 
+// The menus that opened, and what the last one offered.
+struct MenusSeen {
+    int count = 0;
+    QStringList offered;
+};
+
 // Chooses "Copier le graphique" in the graph's menu as soon as it opens, with the mouse, and
-// records what the menu offered.
-class GraphMenuAnswerer {
-  public:
-    GraphMenuAnswerer() {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start();
+// records what the menu offered; any other menu is left for the answerer to close.
+void ChooseCopyInGraphMenu(QWidget& opened, MenusSeen& seen) {
+    auto* menu = qobject_cast<QMenu*>(&opened);
+    if (menu == nullptr) {
+        return;
     }
-
-    int menusSeen() const { return menusSeen_; }
-    const QStringList& offered() const { return offered_; }
-
-  private:
-    void Answer() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
+    ++seen.count;
+    seen.offered.clear();
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+        seen.offered << action->text();
+        if (action->text() == QStringLiteral("Copier le graphique")) {
+            copy = action;
         }
-        ++menusSeen_;
-        offered_.clear();
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered_ << action->text();
-            if (action->text() == QStringLiteral("Copier le graphique")) {
-                copy = action;
-            }
-        }
-        if (menu->objectName() != QLatin1String(testing::kGraphMenu) || copy == nullptr) {
-            menu->close();
-            return;
-        }
+    }
+    if (menu->objectName() == QLatin1String(testing::kGraphMenu) && copy != nullptr) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     }
-
-    int menusSeen_ = 0;
-    QStringList offered_;
-    QTimer poll_;
-};
+}
 
 struct MenuCase {
     const char* name;
@@ -658,10 +645,12 @@ TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     ASSERT_TRUE(Activate(user_.Graph()));
     QGuiApplication::clipboard()->clear();
 
-    GraphMenuAnswerer answerer;
+    MenusSeen menus;
+    const ModalAnswerer answerer(
+        {}, [&menus](QWidget& opened) { ChooseCopyInGraphMenu(opened, menus); });
     GetParam().open(user_.Graph(), image);
-    EXPECT_EQ(answerer.menusSeen(), 1);
-    EXPECT_EQ(answerer.offered(), QStringList{QStringLiteral("Copier le graphique")});
+    EXPECT_EQ(menus.count, 1);
+    EXPECT_EQ(menus.offered, QStringList{QStringLiteral("Copier le graphique")});
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(520, 280));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),

@@ -297,23 +297,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
     user_.Simulate();
     int samplesWhileOpen = -1;
-    QTimer slowUser;
-    slowUser.setInterval(0);
-    QObject::connect(&slowUser, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        slowUser.stop();
+    const auto slowUser = [&](QWidget& /*box*/) {
         user_.Tick();
         user_.Tick();
         samplesWhileOpen = user_.State().SampleCount;
-        box->setTextValue(QStringLiteral("2000"));
-        box->accept();
-    });
-    slowUser.start();
-    Click(user_.OnOptions(testing::ValueBox(Parameter::MaxPower)));
+    };
+    const BoxesSeen seen =
+        user_.ClickValueBox(Parameter::MaxPower, {QStringLiteral("2000")}, slowUser);
 
+    ASSERT_EQ(seen.inputBoxes.size(), 1U);
     EXPECT_GE(samplesWhileOpen, 2);
     EXPECT_EQ(user_.State().MaxPower, 2000);
     EXPECT_EQ(user_.BoxText(Parameter::MaxPower), QStringLiteral(" 2E3"));

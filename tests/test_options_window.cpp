@@ -293,26 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"Count", Parameter::CalculationCount, "50", 50}),
     testing::CaseName());
 
-// The steps keep coming while the user is typing, and the entry does not stop the run.
-TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
-    user_.Simulate();
-    int samplesWhileOpen = -1;
-    const auto slowUser = [&](QWidget& /*box*/) {
-        user_.Tick();
-        user_.Tick();
-        samplesWhileOpen = user_.State().SampleCount;
-    };
-    const BoxesSeen seen =
-        user_.ClickValueBox(Parameter::MaxPower, {QStringLiteral("2000")}, slowUser);
-
-    ASSERT_EQ(seen.inputBoxes.size(), 1U);
-    EXPECT_GE(samplesWhileOpen, 2);
-    EXPECT_EQ(user_.State().MaxPower, 2000);
-    EXPECT_EQ(user_.BoxText(Parameter::MaxPower), QStringLiteral(" 2E3"));
-    EXPECT_TRUE(user_.State().SimulationRunning);
-    EXPECT_TRUE(user_.Timer().isActive());
-}
-
 TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
     user_.ChooseMode(kBimetal);
     user_.EnterValue(Parameter::ExteriorTemperature, QStringLiteral("5"));

@@ -216,6 +216,7 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
     EXPECT_EQ(user_.State().ExteriorTemperature, 12.5);
     EXPECT_EQ(user_.OnOptions<QLabel>(ValueBox(Parameter::ExteriorTemperature)).text(),
               QStringLiteral("12.5"));
+    EXPECT_TRUE(user_.State().SimulationRunning);
     EXPECT_TRUE(user_.Timer().isActive());
     const double before = user_.State().ElapsedTime;
     ASSERT_TRUE(user_.Tick());

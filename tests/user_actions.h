@@ -169,11 +169,12 @@ inline void Answer(QInputDialog& box, const std::optional<QString>& answer) {
     }
 }
 
-// Answers the modal boxes and menus the program opens, in order, while the answerer lives. Each box
-// is recorded, then handed to the on-open hook if there is one: the hook may read it, act while it
-// waits (the timer keeps stepping under an input box) or answer it itself. Whatever the hook leaves
-// open gets the usual answer: an input box the next scripted answer (a text typed and confirmed, or
-// nullopt for Cancel), a message box its button; a menu is closed.
+// Answers the modal boxes and menus the program opens, in order, while the answerer lives. Each
+// input or message box is recorded; each box or menu is then handed to the on-open hook if there is
+// one, which may read it, act while it waits (the timer keeps stepping under an input box) or
+// answer it itself. Whatever the hook leaves open gets the usual answer: an input box the next
+// scripted answer (a text typed and confirmed, or nullopt for Cancel), a message box its button; a
+// menu is closed.
 class ModalAnswerer {
   public:
     using OnOpen = std::function<void(QWidget& opened)>;

@@ -12,14 +12,11 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -100,43 +97,17 @@ void Look(QWidget& top, std::vector<Text>& texts) {
     }
 }
 
-// Reads every modal box the program opens while it lives, then answers it: an input box with the
-// next scripted answer (nullopt is Cancel), a message box with its button.
-class BoxReader {
-  public:
-    BoxReader(Session& session, std::deque<std::optional<QString>> answers)
-        : session_(session), answers_(std::move(answers)) {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { ReadOpenBox(); });
-        poll_.start();
+// Reads a box the program opened, before it is answered: its texts, and an input box's
+// title, prompt and Cancel button.
+void ReadBox(QWidget& box, Session& session) {
+    Look(box, session.texts);
+    if (auto* input = qobject_cast<QInputDialog*>(&box)) {
+        auto* buttons = input->findChild<QDialogButtonBox*>();
+        session.inputBoxes.push_back(
+            {input->windowTitle(), input->labelText(),
+             buttons != nullptr ? buttons->button(QDialogButtonBox::Cancel)->text() : QString()});
     }
-
-  private:
-    void ReadOpenBox() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-            Look(*input, session_.texts);
-            auto* buttons = input->findChild<QDialogButtonBox*>();
-            session_.inputBoxes.push_back({input->windowTitle(), input->labelText(),
-                                           buttons != nullptr
-                                               ? buttons->button(QDialogButtonBox::Cancel)->text()
-                                               : QString()});
-            std::optional<QString> answer;
-            if (!answers_.empty()) {
-                answer = answers_.front();
-                answers_.pop_front();
-            }
-            testing::Answer(*input, answer);
-        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            Look(*message, session_.texts);
-            message->accept();
-        }
-    }
-
-    Session& session_;
-    std::deque<std::optional<QString>> answers_;
-    QTimer poll_;
-};
+}
 
 // A session that shows every text the windows have: the three windows open, the window ajar, the
 // heater on, every value box's input box (one answered with a number beyond a double, for the
@@ -161,7 +132,10 @@ Session Play(const QString& language) {
     user.SwitchHeater();
     lookAtWindows();
     {
-        BoxReader reader(session, {std::nullopt, std::nullopt, QStringLiteral("1e400")});
+        // Every box is read, then answered: the first two input boxes with Cancel, the third
+        // with a number beyond a double.
+        const testing::ModalAnswerer reader({std::nullopt, std::nullopt, QStringLiteral("1e400")},
+                                            [&session](QWidget& box) { ReadBox(box, session); });
         // Outside the bimetal mode the hysteresis's box opens nothing.
         for (const Parameter parameter : kParameters) {
             if (parameter != Parameter::Hysteresis) {

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -200,14 +201,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Each key on the focused control
 
-struct KeyCase {
-    const char* name;
+// Keys that must do the same on one focused control: each is pressed on a fresh program.
+struct KeyRow {
+    const char* name;  // with each key's name, the name of the key's case
     Window window;
     const char* control;
-    Qt::Key key;
+    std::vector<Qt::Key> keys;
     std::function<void(testing::User&)> prepare;  // with the mouse, before the key; may be empty
     std::function<void(testing::User&)> expect;
     std::size_t inputBoxes = 0;  // how many input boxes the key must open
+};
+
+// One key of a row, named after the row and the key.
+struct KeyCase {
+    std::string name;
+    KeyRow row;
+    Qt::Key key;
 };
 
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
@@ -242,232 +251,208 @@ void ExpectExteriorTemperatureEntered(testing::User& s) {
               QStringLiteral("5"));
 }
 
-std::vector<KeyCase> KeyCases() {
+std::vector<KeyRow> KeyRows() {
+    using testing::User;
     return {
-        {"PowerButtonSpace",
+        {"PowerButton",
          Window::Main,
          testing::kHeaterSwitch,
-         Qt::Key_Space,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
          {},
          ExpectHeaterOn},
-        {"PowerButtonReturn",
-         Window::Main,
-         testing::kHeaterSwitch,
-         Qt::Key_Return,
-         {},
-         ExpectHeaterOn},
-        {"PowerButtonEnter",
-         Window::Main,
-         testing::kHeaterSwitch,
-         Qt::Key_Enter,
-         {},
-         ExpectHeaterOn},
-        {"WindowPictureSpace",
+        {"WindowPicture",
          Window::Main,
          testing::kWindowPicture,
-         Qt::Key_Space,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
          {},
          ExpectWindowOpened},
-        {"WindowPictureReturn",
-         Window::Main,
-         testing::kWindowPicture,
-         Qt::Key_Return,
-         {},
-         ExpectWindowOpened},
-        {"WindowPictureEnter",
-         Window::Main,
-         testing::kWindowPicture,
-         Qt::Key_Enter,
-         {},
-         ExpectWindowOpened},
-        {"SimulateReturn",
+        {"Simulate",
          Window::Main,
          testing::kSimulateButton,
-         Qt::Key_Return,
+         {Qt::Key_Return},
          {},
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_TRUE(s.State().SimulationRunning);
              EXPECT_TRUE(s.Timer().isActive());
          }},
-        {"StopSpace", Window::Main, testing::kStopButton, Qt::Key_Space, ClickSimulate,
+        {"Stop",
+         Window::Main,
+         testing::kStopButton,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+         ClickSimulate,
          ExpectTimerStopped},
-        {"StopReturn", Window::Main, testing::kStopButton, Qt::Key_Return, ClickSimulate,
-         ExpectTimerStopped},
-        {"StopEnter", Window::Main, testing::kStopButton, Qt::Key_Enter, ClickSimulate,
-         ExpectTimerStopped},
-        {"ResetEnter", Window::Main, testing::kResetButton, Qt::Key_Enter,
-         [](testing::User& s) {
+        {"Reset",
+         Window::Main,
+         testing::kResetButton,
+         {Qt::Key_Enter},
+         [](User& s) {
              ClickSimulate(s);
              ASSERT_TRUE(s.Tick());
              ASSERT_GT(s.State().ElapsedTime, 0.0);
          },
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_EQ(s.State().ElapsedTime, 0.0);
              EXPECT_EQ(s.OnMain<QLabel>(testing::kTimeLabel).text(), QStringLiteral("0"));
          }},
-        {"OptionsSpace", Window::Main, testing::kOptionsButton, Qt::Key_Space,
-         [](testing::User& s) { Click(s.OnOptions(testing::kCloseOptionsButton)); },
-         [](testing::User& s) { EXPECT_TRUE(s.Options().isVisible()); }},
-        {"QuitReturn",
+        {"Options",
+         Window::Main,
+         testing::kOptionsButton,
+         {Qt::Key_Space},
+         [](User& s) { Click(s.OnOptions(testing::kCloseOptionsButton)); },
+         [](User& s) { EXPECT_TRUE(s.Options().isVisible()); }},
+        {"Quit",
          Window::Main,
          testing::kQuitButton,
-         Qt::Key_Return,
+         {Qt::Key_Return},
          {},
-         [](testing::User& s) { EXPECT_FALSE(s.Main().isVisible()); }},
-        {"SetPointUp",
+         [](User& s) { EXPECT_FALSE(s.Main().isVisible()); }},
+        {"SetPoint",
          Window::Main,
          testing::kSetPointBar,
-         Qt::Key_Up,
+         {Qt::Key_Up},
          {},
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_EQ(s.State().SetPoint, 21.0);
              EXPECT_EQ(s.OnMain<SevenSegmentDisplay>(testing::kSetPointFigure).value(), 21);
          }},
-        {"SetPointDown",
+        {"SetPoint",
          Window::Main,
          testing::kSetPointBar,
-         Qt::Key_Down,
+         {Qt::Key_Down},
          {},
-         [](testing::User& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
-        {"ModeUp",
+         [](User& s) { EXPECT_EQ(s.State().SetPoint, 19.0); }},
+        {"Mode",
          Window::Options,
          testing::kProportionalChoice,
-         Qt::Key_Up,
+         {Qt::Key_Up},
          {},
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_TRUE(s.OnOptions<QRadioButton>(testing::kBimetalChoice).isChecked());
              EXPECT_EQ(s.State().ControlMode, kBimetal);
              EXPECT_FALSE(s.OnOptions(testing::kGainSlider).isVisible());
          }},
-        {"GainUp",
+        {"Gain",
          Window::Options,
          testing::kGainSlider,
-         Qt::Key_Up,
+         {Qt::Key_Up},
          {},
-         [](testing::User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
-        {"GainDown",
+         [](User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 5.2); }},
+        {"Gain",
          Window::Options,
          testing::kGainSlider,
-         Qt::Key_Down,
+         {Qt::Key_Down},
          {},
-         [](testing::User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
-        {"LoopSpace",
+         [](User& s) { EXPECT_DOUBLE_EQ(s.State().ProportionalGain, 4.8); }},
+        {"Loop",
          Window::Options,
          testing::kLoopBox,
-         Qt::Key_Space,
+         {Qt::Key_Space},
          {},
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_FALSE(s.State().LoopClosed);
              EXPECT_FALSE(s.OnMain(testing::kSetPointFigure).isVisible());
          }},
-        {"RunModeLeft",
+        {"RunMode",
          Window::Options,
          testing::kContinuousChoice,
-         Qt::Key_Left,
+         {Qt::Key_Left},
          {},
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_TRUE(s.OnOptions<QRadioButton>(testing::kFixedCountChoice).isChecked());
              EXPECT_FALSE(s.OnMain(testing::kStopButton).isVisible());
          }},
-        {"PaceLeft",
+        {"Pace",
          Window::Options,
          testing::kPaceSwitch,
-         Qt::Key_Left,
+         {Qt::Key_Left},
          {},
-         [](testing::User& s) { EXPECT_EQ(s.Timer().interval(), 10); }},
-        {"PaceRight",
+         [](User& s) { EXPECT_EQ(s.Timer().interval(), 10); }},
+        {"Pace",
          Window::Options,
          testing::kPaceSwitch,
-         Qt::Key_Right,
+         {Qt::Key_Right},
          {},
-         [](testing::User& s) { EXPECT_EQ(s.Timer().interval(), 1000); }},
-        {"ValueBoxReturn",
+         [](User& s) { EXPECT_EQ(s.Timer().interval(), 1000); }},
+        {"ValueBox",
          Window::Options,
          testing::ValueBox(Parameter::ExteriorTemperature),
-         Qt::Key_Return,
+         {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
          {},
          ExpectExteriorTemperatureEntered,
          1},
-        {"ValueBoxEnter",
+        {"ValueBoxLetter",
          Window::Options,
          testing::ValueBox(Parameter::ExteriorTemperature),
-         Qt::Key_Enter,
+         {Qt::Key_A},
          {},
-         ExpectExteriorTemperatureEntered,
-         1},
-        {"ValueBoxSpace",
-         Window::Options,
-         testing::ValueBox(Parameter::ExteriorTemperature),
-         Qt::Key_Space,
-         {},
-         ExpectExteriorTemperatureEntered,
-         1},
-        {"ValueBoxOtherKey",
-         Window::Options,
-         testing::ValueBox(Parameter::ExteriorTemperature),
-         Qt::Key_A,
-         {},
-         [](testing::User& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
-        {"EscapeOnValueBox",
+         [](User& s) { EXPECT_EQ(s.State().ExteriorTemperature, 0.0); }},
+        {"ValueBox",
          Window::Options,
          testing::ValueBox(Parameter::PerturbationPercent),
-         Qt::Key_Escape,
+         {Qt::Key_Escape},
          {},
          ExpectOptionsHidden},
-        {"EscapeOnSlider",
-         Window::Options,
-         testing::kGainSlider,
-         Qt::Key_Escape,
-         {},
-         ExpectOptionsHidden},
-        {"CloseSpace",
+        {"Gain", Window::Options, testing::kGainSlider, {Qt::Key_Escape}, {}, ExpectOptionsHidden},
+        {"Close",
          Window::Options,
          testing::kCloseOptionsButton,
-         Qt::Key_Space,
+         {Qt::Key_Space},
          {},
          ExpectOptionsHidden},
-        {"GraphsSpace",
+        {"Graphs",
          Window::Options,
          testing::kGraphsBox,
-         Qt::Key_Space,
+         {Qt::Key_Space},
          {},
-         [](testing::User& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
-        {"CurveBoxSpace",
+         [](User& s) { EXPECT_FALSE(s.Graph().isVisible()); }},
+        {"CurveBox",
          Window::Graph,
          testing::kPowerCurveBox,
-         Qt::Key_Space,
+         {Qt::Key_Space},
          {},
-         [](testing::User& s) {
-             EXPECT_TRUE(s.OnGraph<QCheckBox>(testing::kPowerCurveBox).isChecked());
-         }},
-        {"CopyPointsReturn", Window::Graph, testing::kCopyPointsButton, Qt::Key_Return,
-         [](testing::User& s) {
+         [](User& s) { EXPECT_TRUE(s.OnGraph<QCheckBox>(testing::kPowerCurveBox).isChecked()); }},
+        {"CopyPoints",
+         Window::Graph,
+         testing::kCopyPointsButton,
+         {Qt::Key_Return},
+         [](User& s) {
              ClickSimulate(s);
              ASSERT_TRUE(s.Tick());
              QGuiApplication::clipboard()->clear();
          },
-         [](testing::User& s) {
+         [](User& s) {
              EXPECT_EQ(QGuiApplication::clipboard()->text(),
                        QString::fromStdString(PointTable(s.State())));
          }},
     };
 }
 
+// One case per key of every row, named after the row and the key ("PowerButtonSpace").
+std::vector<KeyCase> KeyCases() {
+    std::vector<KeyCase> cases;
+    for (const KeyRow& row : KeyRows()) {
+        for (const Qt::Key key : row.keys) {
+            cases.push_back({row.name + QKeySequence(key).toString().toStdString(), row, key});
+        }
+    }
+    return cases;
+}
+
 class KeyTest : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTest, TheKeyActsOnTheFocusedControl) {
-    const KeyCase& c = GetParam();
+    const KeyRow& row = GetParam().row;
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
-    if (c.prepare) {
-        ASSERT_NO_FATAL_FAILURE(c.prepare(user_));
+    if (row.prepare) {
+        ASSERT_NO_FATAL_FAILURE(row.prepare(user_));
     }
-    QWidget& window = user_.WindowOf(c.window);
+    QWidget& window = user_.WindowOf(row.window);
     ASSERT_TRUE(Activate(window));
-    ASSERT_TRUE(TabTo(window, c.control));
+    ASSERT_TRUE(TabTo(window, row.control));
     ModalAnswerer answers({QStringLiteral("5")});
-    ASSERT_TRUE(Press(window, c.key));
-    EXPECT_EQ(answers.inputBoxes().size(), c.inputBoxes);
-    c.expect(user_);
+    ASSERT_TRUE(Press(window, GetParam().key));
+    EXPECT_EQ(answers.inputBoxes().size(), row.inputBoxes);
+    row.expect(user_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, KeyTest, ::testing::ValuesIn(KeyCases()), testing::CaseName());
@@ -594,45 +579,32 @@ INSTANTIATE_TEST_SUITE_P(Controls, FocusShownTest, ::testing::ValuesIn(FocusCase
 
 // ---- The graph's context menu
 
+// The menus that opened, and what the last one offered.
+struct MenusSeen {
+    int count = 0;
+    QStringList offered;
+};
+
 // Chooses "Copier le graphique" in the graph's menu as soon as it opens, with the mouse, and
-// records what the menu offered.
-class GraphMenuAnswerer {
-  public:
-    GraphMenuAnswerer() {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start();
+// records what the menu offered; any other menu is left for the answerer to close.
+void ChooseCopyInGraphMenu(QWidget& opened, MenusSeen& seen) {
+    auto* menu = qobject_cast<QMenu*>(&opened);
+    if (menu == nullptr) {
+        return;
     }
-
-    int menusSeen() const { return menusSeen_; }
-    const QStringList& offered() const { return offered_; }
-
-  private:
-    void Answer() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
+    ++seen.count;
+    seen.offered.clear();
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+        seen.offered << action->text();
+        if (action->text() == QStringLiteral("Copier le graphique")) {
+            copy = action;
         }
-        ++menusSeen_;
-        offered_.clear();
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions()) {
-            offered_ << action->text();
-            if (action->text() == QStringLiteral("Copier le graphique")) {
-                copy = action;
-            }
-        }
-        if (menu->objectName() != QLatin1String(testing::kGraphMenu) || copy == nullptr) {
-            menu->close();
-            return;
-        }
+    }
+    if (menu->objectName() == QLatin1String(testing::kGraphMenu) && copy != nullptr) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     }
-
-    int menusSeen_ = 0;
-    QStringList offered_;
-    QTimer poll_;
-};
+}
 
 struct MenuCase {
     const char* name;
@@ -658,10 +630,12 @@ TEST_P(GraphMenuTest, CopiesTheGraphAtTheWindowsSize) {
     ASSERT_TRUE(Activate(user_.Graph()));
     QGuiApplication::clipboard()->clear();
 
-    GraphMenuAnswerer answerer;
+    MenusSeen menus;
+    const ModalAnswerer answerer(
+        {}, [&menus](QWidget& opened) { ChooseCopyInGraphMenu(opened, menus); });
     GetParam().open(user_.Graph(), image);
-    EXPECT_EQ(answerer.menusSeen(), 1);
-    EXPECT_EQ(answerer.offered(), QStringList{QStringLiteral("Copier le graphique")});
+    EXPECT_EQ(menus.count, 1);
+    EXPECT_EQ(menus.offered, QStringList{QStringLiteral("Copier le graphique")});
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(520, 280));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),

@@ -293,34 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"Count", Parameter::CalculationCount, "50", 50}),
     testing::CaseName());
 
-// The steps keep coming while the user is typing, and the entry does not stop the run.
-TEST_F(OptionsWindowTest, AnEntryWhileRunningLeavesTheRunGoing) {
-    user_.Simulate();
-    int samplesWhileOpen = -1;
-    QTimer slowUser;
-    slowUser.setInterval(0);
-    QObject::connect(&slowUser, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        slowUser.stop();
-        user_.Tick();
-        user_.Tick();
-        samplesWhileOpen = user_.State().SampleCount;
-        box->setTextValue(QStringLiteral("2000"));
-        box->accept();
-    });
-    slowUser.start();
-    Click(user_.OnOptions(testing::ValueBox(Parameter::MaxPower)));
-
-    EXPECT_GE(samplesWhileOpen, 2);
-    EXPECT_EQ(user_.State().MaxPower, 2000);
-    EXPECT_EQ(user_.BoxText(Parameter::MaxPower), QStringLiteral(" 2E3"));
-    EXPECT_TRUE(user_.State().SimulationRunning);
-    EXPECT_TRUE(user_.Timer().isActive());
-}
-
 TEST_F(OptionsWindowTest, ResetShowsTheRoomDefaultsAndKeepsTheRest) {
     user_.ChooseMode(kBimetal);
     user_.EnterValue(Parameter::ExteriorTemperature, QStringLiteral("5"));

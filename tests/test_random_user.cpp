@@ -173,9 +173,6 @@ class RandomUser {
         timer_ = &user_.Timer();
         main_->show();
         timer_->installEventFilter(&gate_);
-        answerPoll_.setInterval(0);
-        QObject::connect(&answerPoll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
-        answerPoll_.start();
         startText_ = DisplayText(user_.State().InteriorTemperature);
     }
 
@@ -351,16 +348,11 @@ class RandomUser {
         window->close();
     }
 
-    // Answers whatever modal box or menu the last action opened: a few ticks may pass first, as
-    // the timer keeps stepping under an input box.
-    void AnswerOpenBox() {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            Remember(QStringLiteral("  menu closed"));
-            popup->close();
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+    // Notes whatever modal box or menu the last action opened, and answers an input box at
+    // random: a few ticks may pass first, as the timer keeps stepping under it. The answerer
+    // acknowledges a message and closes a menu.
+    void AnswerOpenBox(QWidget& box) {
+        if (auto* input = qobject_cast<QInputDialog*>(&box)) {
             answeredBox_ = true;
             const int ticks = random_.Chance(20) ? random_.Below(3) + 1 : 0;
             for (int tick = 0; tick < ticks; ++tick) {
@@ -374,9 +366,10 @@ class RandomUser {
                          .arg(answer ? QStringLiteral("\"%1\"").arg(answer->left(20))
                                      : QStringLiteral("Cancel")));
             testing::Answer(*input, answer);
-        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        } else if (auto* message = qobject_cast<QMessageBox*>(&box)) {
             Remember(QStringLiteral("  message \"%1\" acknowledged").arg(message->text().left(40)));
-            message->accept();
+        } else {
+            Remember(QStringLiteral("  menu closed"));
         }
     }
 
@@ -495,7 +488,7 @@ class RandomUser {
     QWidget* graph_ = nullptr;
     QTimer* timer_ = nullptr;
     TickGate gate_;
-    QTimer answerPoll_;
+    testing::ModalAnswerer answerer_{{}, [this](QWidget& box) { AnswerOpenBox(box); }};
     bool answeredBox_ = false;
     QString startText_;
     std::deque<std::string> done_;

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
@@ -201,29 +200,23 @@ TEST_F(RunningWithGraphsTest, EntryMadeWhileTheTimerStepsUnderTheOpenBox) {
     double timeWhenOpened = -1;
     double timeWhenAnswered = -1;
     // Steps go on while the box waits for the user; then the user types and confirms.
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        poll.stop();
+    const auto slowUser = [&](QWidget& /*box*/) {
         timeWhenOpened = user_.State().ElapsedTime;
         for (int tick = 0; tick < 3; ++tick) {
             user_.Tick();
         }
         timeWhenAnswered = user_.State().ElapsedTime;
-        box->setTextValue(QStringLiteral("12.5"));
-        box->accept();
-    });
-    poll.start();
-    Click(user_.OnOptions(ValueBox(Parameter::ExteriorTemperature)));
+    };
+    const BoxesSeen seen =
+        user_.ClickValueBox(Parameter::ExteriorTemperature, {QStringLiteral("12.5")}, slowUser);
 
+    ASSERT_EQ(seen.inputBoxes.size(), 1U);
+    EXPECT_TRUE(seen.messageBoxes.empty());
     EXPECT_EQ(timeWhenAnswered, timeWhenOpened + 3 * user_.State().TimeStep);
     EXPECT_EQ(user_.State().ExteriorTemperature, 12.5);
     EXPECT_EQ(user_.OnOptions<QLabel>(ValueBox(Parameter::ExteriorTemperature)).text(),
               QStringLiteral("12.5"));
+    EXPECT_TRUE(user_.State().SimulationRunning);
     EXPECT_TRUE(user_.Timer().isActive());
     const double before = user_.State().ElapsedTime;
     ASSERT_TRUE(user_.Tick());

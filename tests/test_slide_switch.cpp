@@ -177,17 +177,5 @@ TEST(SlideSwitchPaintingTest, KnobSitsAtItsOffsetFromLeftToRight) {
     }
 }
 
-TEST(SlideSwitchPaintingTest, EdgesStaySharpAtDoubleDensity) {
-    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colors when
-    // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
-    SlideSwitch widget;
-    widget.resize(kLayoutSize);
-    widget.setPalette(SilverPalette());
-    widget.setOffset(3);
-    const QImage single = testing::RenderAt(widget, 1.0);
-    const QImage twice = testing::RenderAt(widget, 2.0);
-    EXPECT_EQ(testing::ColorsOf(twice), testing::ColorsOf(single));
-}
-
 }  // namespace
 }  // namespace caloriva

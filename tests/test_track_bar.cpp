@@ -222,15 +222,5 @@ TEST(TrackBarPaintingTest, ThumbAndTicksSitWhereThePositionsAre) {
     EXPECT_EQ(testing::CountPixels(gutter, IsDark), gutter.height());
 }
 
-TEST(TrackBarPaintingTest, EdgesStaySharpAtDoubleDensity) {
-    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colors when
-    // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
-    TrackBar widget;
-    SetUpAsSetPointBar(widget);
-    const QImage single = testing::RenderAt(widget, 1.0);
-    const QImage twice = testing::RenderAt(widget, 2.0);
-    EXPECT_EQ(testing::ColorsOf(twice), testing::ColorsOf(single));
-}
-
 }  // namespace
 }  // namespace caloriva

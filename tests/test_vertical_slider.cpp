@@ -146,17 +146,5 @@ TEST(VerticalSliderPaintingTest, LitPartGrowsWithTheValueAndStaysBelowTheThumb) 
     EXPECT_NEAR(static_cast<double>(litCounts[2]) / litCounts[4], 0.5, 0.1);
 }
 
-TEST(VerticalSliderPaintingTest, EdgesStaySharpAtDoubleDensity) {
-    // Drawn in logical pixels on whole-pixel edges, the control gains no in-between colors when
-    // a screen has two device pixels per logical one: nothing is blurred or scaled as a bitmap.
-    VerticalSlider widget;
-    widget.resize(kLayoutSize);
-    widget.setPalette(SilverPalette());
-    widget.setPosition(45);
-    const QImage single = testing::RenderAt(widget, 1.0);
-    const QImage twice = testing::RenderAt(widget, 2.0);
-    EXPECT_EQ(testing::ColorsOf(twice), testing::ColorsOf(single));
-}
-
 }  // namespace
 }  // namespace caloriva

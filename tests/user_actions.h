@@ -22,6 +22,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -168,13 +169,18 @@ inline void Answer(QInputDialog& box, const std::optional<QString>& answer) {
     }
 }
 
-// Answers the modal boxes the program opens, in order, while the answerer lives: each input box
-// gets the next scripted answer (a text typed and confirmed, or nullopt for Cancel), each message
-// box is acknowledged. Every box is recorded.
+// Answers the modal boxes and menus the program opens, in order, while the answerer lives. Each
+// input or message box is recorded; each box or menu is then handed to the on-open hook if there is
+// one, which may read it, act while it waits (the timer keeps stepping under an input box) or
+// answer it itself. Whatever the hook leaves open gets the usual answer: an input box the next
+// scripted answer (a text typed and confirmed, or nullopt for Cancel), a message box its button; a
+// menu is closed.
 class ModalAnswerer {
   public:
-    explicit ModalAnswerer(std::deque<std::optional<QString>> answers = {})
-        : answers_(std::move(answers)) {
+    using OnOpen = std::function<void(QWidget& opened)>;
+
+    explicit ModalAnswerer(std::deque<std::optional<QString>> answers = {}, OnOpen onOpen = {})
+        : answers_(std::move(answers)), onOpen_(std::move(onOpen)) {
         poll_.setInterval(0);
         QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenBox(); });
         poll_.start();
@@ -185,24 +191,56 @@ class ModalAnswerer {
     const BoxesSeen& seen() const { return seen_; }
 
   private:
-    void AnswerOpenBox() {
+    // The open menu, else the open input or message box; a menu stands above the box that may
+    // have opened it. Each one found is answered, so none is found twice.
+    static QWidget* OpenBox() {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup != nullptr && popup->isVisible()) {
+            return popup;
+        }
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+        if (qobject_cast<QInputDialog*>(modal) != nullptr ||
+            qobject_cast<QMessageBox*>(modal) != nullptr) {
+            return modal;
+        }
+        return nullptr;
+    }
+
+    void AnswerOpenBox() {
+        QWidget* box = OpenBox();
+        if (box == nullptr) {
+            return;
+        }
+        auto* input = qobject_cast<QInputDialog*>(box);
+        auto* message = qobject_cast<QMessageBox*>(box);
+        if (input != nullptr) {
             seen_.inputBoxes.push_back(
                 {input->windowTitle(), input->labelText(), input->textValue()});
+        } else if (message != nullptr) {
+            seen_.messageBoxes.push_back({message->windowTitle(), message->text(), {}});
+        }
+        if (onOpen_) {
+            onOpen_(*box);
+            if (!box->isVisible()) {
+                return;
+            }
+        }
+        if (input != nullptr) {
             std::optional<QString> answer;
             if (!answers_.empty()) {
                 answer = answers_.front();
                 answers_.pop_front();
             }
             Answer(*input, answer);
-        } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            seen_.messageBoxes.push_back({message->windowTitle(), message->text(), {}});
+        } else if (message != nullptr) {
             message->accept();
+        } else {
+            box->close();
         }
     }
 
     std::deque<std::optional<QString>> answers_;
+    OnOpen onOpen_;
     BoxesSeen seen_;
     QTimer poll_;
 };
@@ -299,14 +337,16 @@ class User {
     }
 
     // Clicks a value box of the options window; every input box the click opens gets the next
-    // answer (nullopt is Cancel).
-    BoxesSeen ClickValueBox(const char* box, std::deque<std::optional<QString>> answers = {}) {
-        ModalAnswerer answerer(std::move(answers));
+    // answer (nullopt is Cancel), after `onOpen` has seen it if given.
+    BoxesSeen ClickValueBox(const char* box, std::deque<std::optional<QString>> answers = {},
+                            ModalAnswerer::OnOpen onOpen = {}) {
+        ModalAnswerer answerer(std::move(answers), std::move(onOpen));
         Click(OnOptions(box));
         return answerer.seen();
     }
-    BoxesSeen ClickValueBox(Parameter parameter, std::deque<std::optional<QString>> answers = {}) {
-        return ClickValueBox(ValueBox(parameter), std::move(answers));
+    BoxesSeen ClickValueBox(Parameter parameter, std::deque<std::optional<QString>> answers = {},
+                            ModalAnswerer::OnOpen onOpen = {}) {
+        return ClickValueBox(ValueBox(parameter), std::move(answers), std::move(onOpen));
     }
 
     // Types `text` into the value box's input box and confirms it.

@@ -39,7 +39,8 @@ ExtendedReal ValueOf(const RecordedValue& v) {
     return ExtendedReal::FromParts(v.negative, v.significand, v.exponent);
 }
 
-RecordedValue RecordedOf(const ExtendedReal& x) {
+// The type's result as the table writes it.
+RecordedValue WrittenOut(const ExtendedReal& x) {
     if (x.IsNaN()) {
         return NotANumber();
     }
@@ -104,7 +105,7 @@ class RecordedCases : public ::testing::TestWithParam<RecordedCase> {};
 
 TEST_P(RecordedCases, GiveTheRecordedResult) {
     const RecordedCase& c = GetParam();
-    const RecordedValue actual = RecordedOf(Computed(c));
+    const RecordedValue actual = WrittenOut(Computed(c));
     EXPECT_TRUE(Same(actual, c.result))
         << c.name << ": " << Text(actual) << " instead of " << Text(c.result);
 }

@@ -88,14 +88,16 @@ soak-sanitized: deps
 	cmake --build build-soak -j $(JOBS) --target caloriva_pace
 	bench/soak.sh build-soak/bench/caloriva_pace
 
-# libFuzzer under clang, in build-fuzz/.
+# libFuzzer under clang, in build-fuzz/: the same build description configured for the engine and
+# its fuzzer alone (CALORIVA_FUZZ).
 FUZZ_SECONDS ?= 60
 fuzz:
 	@bash scripts/install-deps --fuzz
-	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-fuzz -j $(JOBS)
+	cmake -S . -B build-fuzz -DCALORIVA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_text_to_real
 	@mkdir -p build-fuzz/corpus
-	./build-fuzz/fuzz_text_to_real -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
+	./build-fuzz/fuzz/fuzz_text_to_real -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
 	    build-fuzz/corpus fuzz/seeds
 
 # One fact of the builds for other platforms (scripts/build-facts), asked for only when a recipe

@@ -348,12 +348,38 @@ namespace {
 
 // Every value halfway between two neighbours of the format, down to its least subnormal, has
 // fewer significant decimal digits than this. Digits beyond it can only tell whether the value
-// lies above such a halfway point: one non-zero digit in their place tells the same.
+// lies above such a halfway point: one non-zero digit in their place tells the same, as both
+// lie strictly between two neighbouring multiples of the last kept digit's unit, where no
+// halfway point of fewer digits can lie.
 constexpr std::size_t kDecisiveDigits = 12'000;
-// A decimal of this many digits before the point is beyond the format's range; one with this
-// many zeros after the point, below half its least subnormal.
+// A decimal whose order (its digits' count before the point, less its zeros after the point)
+// is above the first is beyond the format's range; one whose order is below the second, below
+// half its least subnormal.
 constexpr std::int64_t kDecimalOrderBeyond = 4'940;
 constexpr std::int64_t kDecimalOrderBelow = -4'960;
+
+// The three constants checked, with logarithms bounded by fractions over 100 000:
+// log2 10 = 3.3219280… ≥ 3.32192, log10 2 = 0.3010299… ≤ 0.30103, log10 5 = 0.6989700… ≤ 0.69898.
+constexpr std::int64_t kLogScale = 100'000;
+constexpr std::int64_t kLog2Of10Below = 332'192;
+constexpr std::int64_t kLog10Of2Above = 30'103;
+constexpr std::int64_t kLog10Of5Above = 69'898;
+// Beyond: a decimal of order n > kDecimalOrderBeyond is at least 10^kDecimalOrderBeyond, which is
+// at least 2^(kDecimalOrderBeyond × 3.32192) ≥ 2^16384, above every finite value and above the
+// halfway point between the greatest and 2^16384: it rounds to infinity (4940 × 3.32192 ≈ 16410.3).
+static_assert(kDecimalOrderBeyond * kLog2Of10Below >= (kHighestLeadingBit + 1) * kLogScale);
+// Below: a decimal of order n < kDecimalOrderBelow is less than 10^(kDecimalOrderBelow - 1), at
+// most 2^-(4961 × 3.32192) ≈ 2^-16480 ≤ 2^-16446, half the least subnormal 2^-16445: it rounds
+// to zero.
+static_assert((1 - kDecimalOrderBelow) * kLog2Of10Below >= (1 - kLeastUnit) * kLogScale);
+// Digits: a halfway point is m × 2^e, m odd and below 2^65 (twice a 64-bit significand, plus
+// one), e ≥ -16446. With e ≥ 0 it is a whole number below 2^16384, of at most 4933 digits. With
+// e < 0 it is m × 5^-e / 10^-e, whose significant digits are those of the odd whole number
+// m × 5^-e: at most ⌊65 log10 2 + 16446 log10 5⌋ + 1 ≤ ⌊19.57 + 11495.43⌋ + 1 = 11515.
+static_assert(static_cast<std::int64_t>(kDecisiveDigits) >=
+              ((kSignificandBits + 1) * kLog10Of2Above + (1 - kLeastUnit) * kLog10Of5Above) /
+                      kLogScale +
+                  1);
 
 cpp_int WholeNumberOf(std::string_view digits) {
     // Eighteen digits at a time, each chunk exact in 64 bits.

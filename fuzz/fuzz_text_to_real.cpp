@@ -1,19 +1,26 @@
 // Feeds arbitrary bytes to TextToReal and checks what must hold for every text: the value is
 // finite, an invalid text gives an unsigned whole number, a blank in front changes nothing and
 // a blank behind makes the text invalid, and whatever RealToText writes reads back as a valid
-// number within the rounding the text shows.
+// number within the rounding the text shows. A valid text's decimal, read here on its own, must
+// round to the 80-bit value nearest its exact value (exact integer arithmetic decides), and the
+// reading must be that value's double, or an overflow where that double is infinite.
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/extended_real.h"
 #include "engine/number_text.h"
 
 namespace {
 
+using boost::multiprecision::cpp_int;
+using caloriva::ExtendedReal;
 using caloriva::NumberOverflow;
 using caloriva::TextReading;
 using caloriva::TextToReal;
@@ -54,16 +61,148 @@ TextReading TrailingBlankReading(const std::string& text) {
     }
 }
 
+// The decimal a text of a number's shape stands for: its digits without leading zeros, times a
+// power of ten.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The shape TextToReal accepts, told here on its own: blanks, a sign, then a body that is not
+// empty, of digits, a point and digits, and an exponent with at least one digit. Nothing for
+// any other text.
+std::optional<Decimal> DecimalOf(std::string_view text) {
+    Decimal d;
+    std::size_t i = std::min(text.size(), text.find_first_not_of(' '));
+    const auto accept = [&text, &i](char c) {
+        const bool found = i < text.size() && text[i] == c;
+        i += found ? 1 : 0;
+        return found;
+    };
+    d.negative = accept('-');
+    if (!d.negative) {
+        accept('+');
+    }
+    const std::size_t body = i;
+    bool afterPoint = false;
+    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !afterPoint)); ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+        } else {
+            d.exponent -= afterPoint ? 1 : 0;
+            if (!d.digits.empty() || text[i] != '0') {
+                d.digits += text[i];
+            }
+        }
+    }
+    if (accept('e') || accept('E')) {
+        const bool negative = accept('-');
+        if (!negative) {
+            accept('+');
+        }
+        if (i == text.size()) {
+            return std::nullopt;
+        }
+        std::int64_t exponent = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000'000);
+        }
+        d.exponent += negative ? -exponent : exponent;
+    }
+    if (i == body || i != text.size()) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+// Exact arithmetic costs grow with the digits and the power of ten: longer decimals (still past
+// the reader's 12 000 decisive digits) and farther exponents are left to the other checks.
+constexpr std::size_t kExactDigits = 20'000;
+constexpr std::int64_t kExactExponent = 30'000;
+
+// The sign of digits × 10^exponent − b × 2^e, in integers.
+int CompareExactly(const Decimal& d, const cpp_int& b, std::int64_t e) {
+    const cpp_int fives = pow(cpp_int(5), static_cast<unsigned>(std::llabs(d.exponent)));
+    cpp_int left(d.digits);
+    cpp_int right = b;
+    (d.exponent >= 0 ? left : right) *= fives;
+    // left × 2^exponent against right × 2^e.
+    if (d.exponent >= e) {
+        left <<= static_cast<unsigned>(d.exponent - e);
+    } else {
+        right <<= static_cast<unsigned>(e - d.exponent);
+    }
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
+// Whether x, the reader's 80-bit value of a decimal's magnitude, is the format's value nearest
+// it: not beyond the halfway points to its neighbours, and even when on one.
+bool IsNearest(const Decimal& d, const ExtendedReal& x) {
+    constexpr std::int64_t kLeastUnit = -16445;
+    if (x.IsInfinite()) {
+        // From the halfway point between the greatest value and 2^16384 on.
+        return CompareExactly(d, (cpp_int(1) << 65) - 1, 16319) >= 0;
+    }
+    if (x.IsZero()) {
+        return CompareExactly(d, 1, kLeastUnit - 1) <= 0;
+    }
+    // x = steps × 2^unit, the unit being the format's last place there.
+    const std::int64_t unit = std::max<std::int64_t>(x.Exponent(), kLeastUnit);
+    const cpp_int steps = cpp_int(x.Significand()) >> static_cast<unsigned>(unit - x.Exponent());
+    const bool even = !bit_test(steps, 0);
+    // Below a power of two the neighbour is half a unit away, except among the subnormals.
+    const bool closerBelow = steps == cpp_int(1) << 63 && unit > kLeastUnit;
+    const int above = CompareExactly(d, 2 * steps + 1, unit - 1);
+    const int below = closerBelow ? CompareExactly(d, 4 * steps - 1, unit - 2)
+                                  : CompareExactly(d, 2 * steps - 1, unit - 1);
+    return (above < 0 || (above == 0 && even)) && (below > 0 || (below == 0 && even));
+}
+
+// The reading (none when it overflowed) against the text's shape, and for a number, against
+// exact arithmetic on its decimal.
+void CheckExactReading(std::string_view text, const std::optional<TextReading>& reading) {
+    const std::optional<Decimal> d = DecimalOf(text);
+    if (reading) {
+        Require(reading->valid == d.has_value(), "valid exactly when of a number's shape");
+    }
+    if (!d || d->digits.size() > kExactDigits || std::llabs(d->exponent) > kExactExponent) {
+        return;
+    }
+    const ExtendedReal x = caloriva::ExtendedFromDecimal(d->digits, d->exponent);
+    Require(x.IsZero() || !d->digits.empty(), "digits all zeros give zero");
+    Require(!x.IsNegative() && !x.IsNaN(), "the decimal's magnitude is not negative");
+    Require(d->digits.empty() || IsNearest(*d, x),
+            "the decimal rounds to the nearest 80-bit value, ties to even");
+    const double magnitude = x.ToDouble();
+    Require(reading.has_value() != std::isinf(magnitude),
+            "a number overflows exactly when its double is infinite");
+    if (reading) {
+        const double expected = d->negative ? -magnitude : magnitude;
+        Require(
+            reading->value == expected && std::signbit(reading->value) == std::signbit(expected),
+            "the reading is the double of the nearest 80-bit value");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    TextReading reading;
+    std::optional<TextReading> tried;
     try {
-        reading = TextToReal(text);
+        tried = TextToReal(text);
     } catch (const NumberOverflow&) {
+    }
+    CheckExactReading(text, tried);
+    if (!tried) {
         return 0;
     }
+    const TextReading reading = *tried;
     Require(std::isfinite(reading.value), "value is finite");
     if (!reading.valid) {
         Require(!std::signbit(reading.value), "an invalid text gives an unsigned number");

@@ -1,7 +1,8 @@
 // The 80-bit format as the program computes it, held against the x87 unit's own where there is
 // one: the same bits from every operation the program uses, on random operands of the kinds it
 // meets (full 64-bit significands, doubles, 32-bit integers, near neighbours) and on exact ties.
-// This is the one place a hardware long double appears: it is what the type is checked against.
+// A hardware long double appears only in the tests (tests/hardware_extended.h): it is what the type
+// is checked against. test_extended_real_cases.cpp holds the hard cases that run everywhere.
 #include "engine/extended_real.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <random>
 
 #include "engine/rounding.h"
+#include "tests/hardware_extended.h"
 
 namespace caloriva {
 namespace {
@@ -22,13 +23,9 @@ namespace {
 constexpr int kOperands = CALORIVA_THOROUGH ? 10'000'000 : 100'000;
 constexpr int kTies = kOperands / 10;
 
-#if defined(__x86_64__) || defined(__i386__)
-using Hardware = long double;
-constexpr bool kHardwareIsExtended = std::numeric_limits<Hardware>::digits == 64;
-#else
-using Hardware = double;  // unused: the tests skip
-constexpr bool kHardwareIsExtended = false;
-#endif
+using testing::Hardware;
+using testing::HardwareRoundHalfEven;
+using testing::kHardwareIsExtended;
 
 // Both conversions are exact: a significand of 64 bits and an exponent.
 ExtendedReal FromHardware(Hardware x) {
@@ -208,19 +205,6 @@ TEST(ExtendedRealToDouble, AgreesWithTheHardware) {
             ++failures;
         }
     }
-}
-
-std::int32_t HardwareRoundHalfEven(Hardware x) {
-    if (std::isnan(x)) {
-        return 0;
-    }
-    if (x <= std::numeric_limits<std::int32_t>::min()) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (x >= std::numeric_limits<std::int32_t>::max()) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(std::lrint(x));
 }
 
 // The rounding to a pixel, on values across and beyond the 32-bit range, halves included, and

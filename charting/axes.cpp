@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "charting/processor_state.h"
-#include "engine/extended_real.h"
-#include "engine/number_text.h"
-#include "engine/rounding.h"
+#include "numbers/extended_real.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "charting/fonts.h"
 #include "charting/text_stamps.h"
-#include "engine/extended_real.h"
-#include "engine/rounding.h"
+#include "numbers/extended_real.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

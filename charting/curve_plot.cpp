@@ -10,8 +10,8 @@
 #include <limits>
 #include <span>
 
-#include "engine/extended_real.h"
-#include "engine/rounding.h"
+#include "numbers/extended_real.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/decimal_digits.h"
-#include "engine/number_text.h"
+#include "numbers/decimal_digits.h"
+#include "numbers/number_text.h"
 
 namespace caloriva {
 namespace {

@@ -19,7 +19,7 @@
 #include <cmath>
 
 #include "charting/fonts.h"
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/extended_real.h"
-#include "engine/number_text.h"
+#include "numbers/extended_real.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/parameter_entry.h"
-#include "engine/rounding.h"
 #include "engine/simulation_state.h"
+#include "numbers/rounding.h"
 #include "ui/window_look.h"
 
 namespace caloriva::testing {

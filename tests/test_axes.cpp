@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "engine/extended_real.h"
-#include "engine/rounding.h"
+#include "numbers/extended_real.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

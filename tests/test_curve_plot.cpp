@@ -13,7 +13,7 @@
 
 #include "case_name.h"
 #include "engine/initialization.h"
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 namespace {

@@ -1,6 +1,6 @@
 // A double's decimal digits through {fmt}: the same texts as the standard library's exact
 // conversions give where it has them, and the known texts everywhere else.
-#include "engine/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "engine/extended_real.h"
-#include "engine/number_text.h"
+#include "numbers/extended_real.h"
+#include "numbers/number_text.h"
 
 namespace caloriva {
 namespace {

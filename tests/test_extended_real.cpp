@@ -3,7 +3,7 @@
 // meets (full 64-bit significands, doubles, 32-bit integers, near neighbours) and on exact ties.
 // A hardware long double appears only in the tests (tests/hardware_extended.h): it is what the type
 // is checked against. test_extended_real_cases.cpp holds the hard cases that run everywhere.
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <functional>
 #include <random>
 
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 #include "tests/hardware_extended.h"
 
 namespace caloriva {

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 #include "tests/case_name.h"
 #include "tests/extended_real_cases.h"
 #include "tests/hardware_extended.h"

@@ -1,6 +1,6 @@
 // Number texts: the fixed and scientific layouts, their two-step rounding, the compact form,
 // reading typed numbers (valid or not) and the limits of a double.
-#include "engine/number_text.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 
 #include "case_name.h"
 #include "engine/initialization.h"
-#include "engine/number_text.h"
 #include "engine/thermal_step.h"
+#include "numbers/number_text.h"
 
 namespace caloriva {
 namespace {

@@ -14,8 +14,8 @@
 #include "charting/point_table.h"
 #include "double_bits.h"
 #include "engine/initialization.h"
-#include "engine/number_text.h"
 #include "engine/thermal_step.h"
+#include "numbers/number_text.h"
 
 namespace caloriva {
 namespace {

@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "charting/point_table.h"
-#include "engine/rounding.h"
 #include "engine/simulation_state.h"
+#include "numbers/rounding.h"
 #include "tests/state_checks.h"
 #include "tests/user_actions.h"
 #include "ui/instruments/seven_segment_display.h"

@@ -1,6 +1,6 @@
 // Rounding for display and pixels: half to even, and never undefined for any input, for a double
 // and for a value worked out in the 80-bit format alike.
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "case_name.h"
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 
 namespace caloriva {
 namespace {

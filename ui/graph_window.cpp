@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "charting/point_table.h"
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 #include "ui/clipboard.h"
 #include "ui/gauge_range.h"
 #include "ui/graph_image.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "assets/pictures.h"
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 #include "ui/gauge_range.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/hover_button.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/number_text.h"
-#include "engine/rounding.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/color_button.h"
 #include "ui/instruments/slide_switch.h"

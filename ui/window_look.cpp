@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "charting/fonts.h"
-#include "engine/number_text.h"
+#include "numbers/number_text.h"
 
 namespace caloriva {
 namespace {

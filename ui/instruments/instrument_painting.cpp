@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
 namespace caloriva {
 

@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "charting/fonts.h"
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "charting/fonts.h"
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
 #include "ui/instruments/instrument_painting.h"

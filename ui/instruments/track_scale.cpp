@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 
 namespace caloriva {
 

@@ -1,6 +1,6 @@
-#include "engine/rounding.h"
+#include "numbers/rounding.h"
 
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 
 namespace caloriva {
 

@@ -2,7 +2,7 @@
 // read. Both work on decimal digits so that the texts are the same on every machine and in
 // every locale; reading rounds the exact decimal value once to the 80-bit format, then to a
 // double.
-#include "engine/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/decimal_digits.h"
-#include "engine/extended_real.h"
+#include "numbers/decimal_digits.h"
+#include "numbers/extended_real.h"
 
 namespace caloriva {
 namespace {

@@ -2,7 +2,7 @@
 // of it (the bits above the rounding point, and whether anything non-zero lies below), and rounds
 // it once in Round. Why not Boost's cpp_bin_float of the same format: its subtraction of two
 // values 65 binary places apart takes an inexact difference for a tie, and rounds it the wrong way.
-#include "engine/extended_real.h"
+#include "numbers/extended_real.h"
 
 #include <algorithm>
 #include <bit>

@@ -64,7 +64,7 @@ class ExtendedReal {
 // format's range gives infinity.
 ExtendedReal ExtendedFromDecimal(std::string_view digits, std::int64_t exponent);
 
-// The one rounding to an integer (engine/rounding.h has it for a double): half to even,
+// The one rounding to an integer (numbers/rounding.h has it for a double): half to even,
 // saturated at the 32-bit bounds, and 0 for NaN.
 std::int32_t RoundHalfEven(const ExtendedReal& value);
 

@@ -1,4 +1,4 @@
-#include "engine/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
 #include <fmt/format.h>
 

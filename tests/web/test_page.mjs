@@ -155,8 +155,11 @@ try {
   await page.type("500");
   await page.press("Enter");
   await untilShows("the count's input box to close", optionsMiddle, optionsAlone);
-  // The graph window, in front since it opened: its copy button as it shows whole.
-  const copyButtonInFront = await page.pixels(copyPointsButton);
+  // The graph window, in front since it opened: its copy button as it shows whole, inside the
+  // focus frame the window's activation may draw.
+  const copyButtonFace = { x: copyPointsButton.x + 4, y: copyPointsButton.y + 4,
+                           width: copyPointsButton.width - 8, height: copyPointsButton.height - 8 };
+  const copyButtonInFront = await page.pixels(copyButtonFace);
   const heaterOff = await page.pixels(heaterSwitch);
   await page.click(controls.heater.x, controls.heater.y);
   await untilChanged("the heater switch to turn on", heaterSwitch, heaterOff);
@@ -189,7 +192,7 @@ try {
   await untilChanged("the run's first points on the graph", graphImage, graphBeforeRun);
   // The main window, clicked last, lies over the graph window's top: a click brings it forward.
   await page.click(controls.graphInSight.x, controls.graphInSight.y);
-  await untilShows("the graph window in front of the main window", copyPointsButton, copyButtonInFront);
+  await untilShows("the graph window in front of the main window", copyButtonFace, copyButtonInFront);
   const first = await copyDuringRun(1);
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(

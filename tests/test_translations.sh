@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every translation complete: the texts of the sources gathered afresh into a copy of each .ts
-# file, as `update_translations` would, then built; any text left unfinished, untranslated or
+# Every translation complete: the texts of the sources (the program's and the web page's own)
+# gathered afresh into a copy of each .ts file, as `update_translations` would, then built; any text left unfinished, untranslated or
 # missing from the .ts fails.
 #   test_translations.sh LUPDATE LRELEASE SOURCE_DIR
 set -euo pipefail
@@ -12,7 +12,7 @@ for ts in "$root"/translations/*.ts; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
     "$lupdate" -silent -no-obsolete -locations none -source-language fr -I "$root" \
-        "$root/ui" -ts "$copy" >/dev/null
+        "$root/ui" "$root/packaging/web/page-texts.js" -ts "$copy" >/dev/null
     report=$("$lrelease" "$copy" -qm "$work/out.qm" 2>&1)
     finished=$(sed -n 's/.*(\([0-9]*\) finished and \([0-9]*\) unfinished).*/\1 \2/p' <<<"$report")
     read -r done unfinished <<<"${finished:-0 -1}"

@@ -511,6 +511,37 @@
     </message>
 </context>
 <context>
+    <name>caloriva::Page</name>
+    <message>
+        <source>Chargement du simulateur…</source>
+        <translation>Loading the simulator…</translation>
+    </message>
+    <message>
+        <source>Démarrage du simulateur…</source>
+        <translation>Starting the simulator…</translation>
+    </message>
+    <message>
+        <source>Caloriva a besoin d&apos;un navigateur qui connaît WebAssembly et WebGL.</source>
+        <translation>Caloriva needs a browser that knows WebAssembly and WebGL.</translation>
+    </message>
+    <message>
+        <source>Le simulateur n&apos;a pas pu démarrer. Recharger la page pour réessayer.</source>
+        <translation>The simulator could not start. Reload the page to try again.</translation>
+    </message>
+    <message>
+        <source>Le simulateur est terminé.</source>
+        <translation>The simulator has ended.</translation>
+    </message>
+    <message>
+        <source>Relancer Caloriva</source>
+        <translation>Start Caloriva again</translation>
+    </message>
+    <message>
+        <source>Le navigateur a refusé la copie dans le presse-papiers.</source>
+        <translation>The browser refused the copy to the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>caloriva::PictureSwitcher</name>
     <message>
         <source>Image</source>

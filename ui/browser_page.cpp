@@ -1,57 +1,32 @@
+// The program's calls into its page, through the object the page's caloriva-page.js puts on the
+// window (packaging/web/).
 #include "ui/browser_page.h"
 
-#include <emscripten.h>
+#include <emscripten/val.h>
 
 namespace caloriva {
 namespace {
 
-// The page's side, in JavaScript; clang-format would split its => and === apart.
-// clang-format off
-
-// Adds one flavour to the item being gathered in the page.
-EM_JS(void, AddFlavourInPage, (const char* type, const char* bytes, int size), {
-    Module.calorivaFlavours = Module.calorivaFlavours || {};
-    Module.calorivaFlavours[UTF8ToString(type)] = HEAPU8.slice(bytes, bytes + size);
-});
-
-// Writes the gathered item; the page listens for the refusal (index.html).
-EM_JS(void, WriteFlavoursInPage, (), {
-    const flavours = Module.calorivaFlavours;
-    Module.calorivaFlavours = undefined;
-    const refused = () => window.dispatchEvent(new Event("caloriva-clipboard-refused"));
-    const clipboard = navigator.clipboard;
-    const plain = flavours["text/plain"];
-    const writeText = () => plain && clipboard && clipboard.writeText
-        ? clipboard.writeText(new TextDecoder().decode(plain)).catch(refused)
-        : refused();
-    if (!clipboard || !clipboard.write || typeof ClipboardItem === "undefined") {
-        writeText();
-        return;
-    }
-    const blobs = {};
-    for (const [type, bytes] of Object.entries(flavours)) {
-        blobs[type] = new Blob([bytes], {type});
-    }
-    clipboard.write([new ClipboardItem(blobs)]).catch(writeText);
-});
-
-EM_JS(void, TellPageEndedInPage, (), {
-    window.dispatchEvent(new Event("caloriva-ended"));
-});
-
-// clang-format on
+emscripten::val Page() {
+    return emscripten::val::global("window")["caloriva"];
+}
 
 }  // namespace
 
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours) {
+    auto item = emscripten::val::object();
     for (const auto& [type, bytes] : flavours) {
-        AddFlavourInPage(type, bytes.constData(), static_cast<int>(bytes.size()));
+        // A copy of the bytes the page keeps: the program's memory may move under a view of it.
+        const auto view =
+            emscripten::typed_memory_view(static_cast<size_t>(bytes.size()),
+                                          reinterpret_cast<const unsigned char*>(bytes.data()));
+        item.set(type, emscripten::val::global("Uint8Array").new_(view));
     }
-    WriteFlavoursInPage();
+    Page().call<void>("copy", item);
 }
 
 void TellPageTheProgramEnded() {
-    TellPageEndedInPage();
+    Page().call<void>("ended");
 }
 
 }  // namespace caloriva

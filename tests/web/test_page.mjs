@@ -11,27 +11,50 @@ import { Browser } from "./devtools.mjs";
 
 const [folder, references, chromium = "chromium"] = process.argv.slice(2);
 
-// ---- The layout: each window's client area at its place on the desktop, in page pixels -------
-const main = { x: 1, y: 121 };
-const options = { x: 987, y: 122 };
-const graph = { x: 208, y: 509 };
+// ---- The layout, from the table the desktop suite holds to the windows (test_page_scenario) ----
+// Each window's client area is at the window's place on the desktop, in page pixels; the browser's
+// toolkit draws the window's title bar above it.
+const layout = JSON.parse(readFileSync(join(references, "layout.json"), "utf8"));
+const area = ([x, y, width, height]) => ({ x, y, width, height });
+const main = area(layout.main.window);
+const options = area(layout.options.window);
+const graph = area(layout.graph.window);
 const at = (window, x, y) => ({ x: window.x + x, y: window.y + y });
-const controls = {
-  options: at(main, 520 + 32, 344 + 16),
-  heater: at(main, 456 + 64, 264 + 16),
-  simulate: at(main, 456 + 64, 304 + 16),
-  quit: at(main, 456 + 64, 384 + 24),
-  graphsBox: at(options, 208 + 10, 424 + 12),
-  paceNotch1: at(options, 144 + 21, 360 + 16),
-  countBox: at(options, 144 + 14, 312 + 8),
-  copyPoints: at(graph, 8 + 44, 8 + 20),
-  graphTitleBar: at(graph, 200, -13),
-  mainTitleBar: at(main, 300, -13),
-  // The graph's lower right corner, which the main window leaves in sight.
-  graphInSight: at(graph, 420, 270),
+// A control's rectangle in the page, by its window and its layout name (tests/user_actions.h).
+const control = (window, name) => {
+  const client = area(layout[window].window);
+  const rect = area(layout[window].controls[name]);
+  return { ...rect, ...at(client, rect.x, rect.y) };
 };
-const graphImage = { ...at(graph, 0, 56), width: 434, height: 186 };
-const mainArea = { ...at(main, 0, 0), width: 594, height: 437 };
+const middle = ({ x, y, width, height }) =>
+  ({ x: x + Math.floor(width / 2), y: y + Math.floor(height / 2) });
+const titleBar = (window, x) => at(window, x, -13);
+const optionsButton = control("main", "VrDemoButton1");
+const heaterSwitch = control("main", "VrPowerButton1");
+const simulateButton = control("main", "VrDemoButton5");
+const quitButton = control("main", "VrDemoButton3");
+const graphsBox = control("options", "CheckBox1");
+const paceSwitch = control("options", "VrSwitch1");
+const countBox = control("options", "Label15");
+const copyPointsButton = control("graph", "XiButton2");
+const graphImage = control("graph", "Image");
+const controls = {
+  options: middle(optionsButton),
+  heater: middle(heaterSwitch),
+  simulate: middle(simulateButton),
+  quit: middle(quitButton),
+  // A check box takes clicks on its mark, at its left, and its caption.
+  graphsBox: { x: graphsBox.x + 10, y: middle(graphsBox).y },
+  paceNotch1: { x: paceSwitch.x + layout.options.notches.VrSwitch1[1], y: middle(paceSwitch).y },
+  countBox: middle(countBox),
+  copyPoints: middle(copyPointsButton),
+  graphTitleBar: titleBar(graph, 200),
+  mainTitleBar: titleBar(main, 300),
+  // The graph's lower right corner, which the main window leaves in sight.
+  graphInSight: at(graph, graph.width - 54, graph.height - 16),
+};
+// The middle of the options window, where an input box it opens covers it.
+const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 };
 
 // ---- A plain static server for the folder ----------------------------------------------------
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
@@ -50,14 +73,15 @@ const server = createServer((request, response) => {
 await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+// Every wait is for something the page shows or does, with one time limit; what did not come is
+// named in the failure.
 async function until(what, test, seconds) {
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
     // A page still on its way answers with an error: asked again.
     const value = await test().catch(() => false);
     if (value) return value;
-    await sleep(50);
+    await new Promise(resolve => setTimeout(resolve, 50));  // the next look
   }
   throw new Error(`timed out waiting for ${what}`);
 }
@@ -74,6 +98,12 @@ function isUniform({ rgba }) {
   }
   return true;
 }
+
+// Until the page's pixels in `region` differ from `before`, or show `expected` again.
+const untilChanged = (what, region, before, seconds = 20) => until(what, async () =>
+    differingPixels((await page.pixels(region)).rgba, before.rgba) > 0, seconds);
+const untilShows = (what, region, expected, seconds = 20) => until(what, async () =>
+    differingPixels((await page.pixels(region)).rgba, expected.rgba) === 0, seconds);
 
 // With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
 async function shot(page, stage) {
@@ -101,7 +131,7 @@ try {
   const opened = Date.now();
   await page.send("Page.navigate", { url: `${origin}/index.html?lang=fr` });
   await until("the main window's first frame", async () =>
-      await page.evaluate("screen.style.display === 'block'") && !isUniform(await page.pixels(mainArea)), 120);
+      await page.evaluate("screen.style.display === 'block'") && !isUniform(await page.pixels(main)), 120);
   const firstFrame = Date.now() - opened;
   // The main window sits at its place with its own size: the page's ground shows around it.
   const ground = await page.pixels({ x: 700, y: 40, width: 40, height: 40 });
@@ -109,26 +139,37 @@ try {
 
   // ---- The scenario, as tests/test_page_scenario.cpp plays it ----
   await page.click(controls.options.x, controls.options.y);
-  await sleep(500);
+  await until("the options window", async () => !isUniform(await page.pixels(options)), 20);
   await shot(page, "1-options");
   await page.click(controls.graphsBox.x, controls.graphsBox.y);
   await until("the graph window", async () => !isUniform(await page.pixels(graphImage)), 20);
+  const switchAtM = await page.pixels(paceSwitch);
   await page.click(controls.paceNotch1.x, controls.paceNotch1.y);
-  await sleep(300);
+  await untilChanged("the pace switch's move to its first notch", paceSwitch, switchAtM);
+  // The input box opens over the options window's middle: the keys wait for it there.
+  const optionsAlone = await page.pixels(optionsMiddle);
   await page.click(controls.countBox.x, controls.countBox.y);
-  await sleep(800);
+  await untilChanged("the count's input box", optionsMiddle, optionsAlone);
   await shot(page, "2-box");
   for (let i = 0; i < 8; ++i) await page.press("Backspace");
   await page.type("500");
   await page.press("Enter");
-  await sleep(500);
+  await untilShows("the count's input box to close", optionsMiddle, optionsAlone);
+  // The graph window, in front since it opened: its copy button as it shows whole, inside the
+  // focus frame the window's activation may draw.
+  const copyButtonFace = { x: copyPointsButton.x + 4, y: copyPointsButton.y + 4,
+                           width: copyPointsButton.width - 8, height: copyPointsButton.height - 8 };
+  const copyButtonInFront = await page.pixels(copyButtonFace);
+  const heaterOff = await page.pixels(heaterSwitch);
   await page.click(controls.heater.x, controls.heater.y);
-  await sleep(300);
+  await untilChanged("the heater switch to turn on", heaterSwitch, heaterOff);
   await shot(page, "3-heater");
 
   const reference = await page.decodePng(readFileSync(join(references, "scenario_graph.png")).toString("base64"));
-  // The pace: two tables copied during the run, 2.5 s apart; the page notes when each copy
-  // reaches the clipboard, and the steps made between them are counted from their rows.
+  // The pace: two tables copied during the run, at least `paceWindow` ms apart; the page notes
+  // when each copy reaches the clipboard, and the steps made between them are counted from their
+  // rows.
+  const paceWindow = 2500;
   await page.evaluate(`(() => {
     window.copyTimes = [];
     window.copiesWritten = 0;
@@ -146,12 +187,16 @@ try {
     const steps = table.split("\r\n").slice(4).filter(row => /^[^\t]+\t(?!0\t)/.test(row)).length;
     return { steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
   }
+  const graphBeforeRun = await page.pixels(graphImage);
   await page.click(controls.simulate.x, controls.simulate.y);
-  await sleep(1000);
+  await untilChanged("the run's first points on the graph", graphImage, graphBeforeRun);
   // The main window, clicked last, lies over the graph window's top: a click brings it forward.
   await page.click(controls.graphInSight.x, controls.graphInSight.y);
+  await untilShows("the graph window in front of the main window", copyButtonFace, copyButtonInFront);
   const first = await copyDuringRun(1);
-  await sleep(2500);
+  // The measurement window, on the page's clock: not a wait for the program.
+  await until("the end of the pace's measurement window", () => page.evaluate(
+      `performance.now() - copyTimes[0] >= ${paceWindow}`), paceWindow / 1000 + 10);
   const second = await copyDuringRun(2);
   const pace = (second.steps - first.steps) / ((second.time - first.time) / 1000);
   // The run ends when the graph is the reference's: 500 steps at 10 ms.
@@ -166,7 +211,7 @@ try {
   await shot(page, "4-run");
   // ---- The copied points ----
   await page.click(controls.copyPoints.x, controls.copyPoints.y);
-  await sleep(500);
+  await until("the copy of the whole run", () => page.evaluate("copiesWritten === 3"), 10);
   const expected = readFileSync(join(references, "scenario_points.txt"), "utf8");
   const copied = await page.evaluate("navigator.clipboard.readText()");
   check(copied === expected, `the copied table is the desktop's byte for byte (${copied.length} of ${expected.length} characters)`);
@@ -176,9 +221,12 @@ try {
         `one clipboard item with both flavours (${JSON.stringify(flavours)})`);
 
   // ---- "Copier le graphique", from the graph's menu ----
-  const menuAt = at(graph, 200, 150);
+  // The menu opens below and right of the click, over the graph.
+  const menuAt = middle(graphImage);
+  const menuCorner = { ...menuAt, width: 60, height: 20 };
+  const graphAlone = await page.pixels(menuCorner);
   await page.click(menuAt.x, menuAt.y, "right");
-  await sleep(500);
+  await untilChanged("the graph's menu", menuCorner, graphAlone);
   await shot(page, "5-menu");
   await page.click(menuAt.x + 30, menuAt.y + 10);
   const picture = await until("the picture on the clipboard", () => page.evaluate(
@@ -192,10 +240,10 @@ try {
                   height: graphImage.height - 6 };
   const before = await page.pixels(inner);
   await page.drag(controls.graphTitleBar, { x: controls.graphTitleBar.x + 30, y: controls.graphTitleBar.y + 20 });
-  await sleep(300);
+  const moved = await untilShows("the graph at its new place", { ...inner, x: inner.x + 30, y: inner.y + 20 },
+                                 before).catch(() => false);
   await shot(page, "6-moved");
-  const moved = await page.pixels({ ...inner, x: inner.x + 30, y: inner.y + 20 });
-  check(differingPixels(moved.rgba, before.rgba) === 0, "the graph window moved by its title bar");
+  check(moved, "the graph window moved by its title bar");
 
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("loader.module().HEAP8.length");
@@ -214,7 +262,7 @@ try {
   console.log(`figures: wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
               `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
-              `(between two copies 2.5 s apart); memory ${(wasmMemory / 1048576).toFixed(0)} MiB ` +
+              `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); memory ${(wasmMemory / 1048576).toFixed(0)} MiB ` +
               `of WebAssembly, ${(jsHeap / 1048576).toFixed(1)} MiB of JavaScript heap`);
 } catch (error) {
   // What the page showed when it went wrong, for whoever reads the failure.

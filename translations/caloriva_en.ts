@@ -540,6 +540,10 @@
         <source>Le navigateur a refusé la copie dans le presse-papiers.</source>
         <translation>The browser refused the copy to the clipboard.</translation>
     </message>
+    <message>
+        <source>Le simulateur se lit mieux sur un écran plus grand.</source>
+        <translation>The simulator is easier to read on a larger screen.</translation>
+    </message>
 </context>
 <context>
     <name>caloriva::PictureSwitcher</name>

@@ -2,13 +2,35 @@
 // window (packaging/web/).
 #include "ui/browser_page.h"
 
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
 #include <emscripten/val.h>
+
+#include "ui/program.h"
 
 namespace caloriva {
 namespace {
 
 emscripten::val Page() {
     return emscripten::val::global("window")["caloriva"];
+}
+
+// Every window's place with its frame, from the page's corner: the room the layout needs. The
+// windows not shown yet have the main window's frame.
+QRect LayoutExtent(Program& program) {
+    const QWidget& main = program.Main();
+    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
+                         main.geometry().top() - main.frameGeometry().top(),
+                         main.frameGeometry().right() - main.geometry().right(),
+                         main.frameGeometry().bottom() - main.geometry().bottom());
+    QRect extent(0, 0, 1, 1);
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&program.Main()), static_cast<const QWidget*>(&program.Options()),
+          static_cast<const QWidget*>(&program.Graph())}) {
+        extent |= window->geometry().marginsAdded(frame);
+    }
+    return extent;
 }
 
 }  // namespace
@@ -25,8 +47,26 @@ void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours)
     Page().call<void>("copy", item);
 }
 
-void TellPageTheProgramEnded() {
-    Page().call<void>("ended");
+void ConnectPage(QApplication& application, Program& program) {
+    // exec() hands the page back at once and the program lives on in main's frame, which never
+    // returns: when the main window closes, the page ends it in the windows' place.
+    application.setQuitOnLastWindowClosed(false);
+    QObject::connect(&program.Main(), &MainWindow::closing, [] { Page().call<void>("ended"); });
+
+    // A new scale changes the screen's size and its pixel ratio, which only a full repaint takes.
+    QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            window->update();
+        }
+    });
+    const QRect extent = LayoutExtent(program);
+    Page().call<void>("fit", extent.right() + 1, extent.bottom() + 1);
+
+    // A tablet shows its keyboard for a focused text field of the page's own.
+    QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        Page().call<void>("textEntry",
+                          now != nullptr && now->testAttribute(Qt::WA_InputMethodEnabled));
+    });
 }
 
 }  // namespace caloriva

@@ -1,18 +1,24 @@
-// What the program tells the web page it runs in: a copy for the browser's clipboard, and its end.
-// Built for the browser only.
+// What the program tells the web page it runs in: a copy for the browser's clipboard, the room its
+// windows need, when a text box wants the tablet's keyboard, and its end. Built for the browser
+// only.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <utility>
 #include <vector>
 
 namespace caloriva {
 
+class Program;
+
 // One clipboard item holding every flavour, by MIME type; where the browser takes only plain
 // text, that alone. When the browser refuses, the page says so.
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours);
 
-// The program has ended: the page puts its ended message and restart button in the windows' place.
-void TellPageTheProgramEnded();
+// Ties the running program to its page, once the main window shows: the page scales the windows'
+// layout to its viewport, raises the tablet's keyboard for a text box, and puts its ended message
+// in the windows' place when the main window closes.
+void ConnectPage(QApplication& application, Program& program);
 
 }  // namespace caloriva

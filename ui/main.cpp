@@ -18,14 +18,10 @@ int main(int argc, char* argv[]) {
     caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
     caloriva::Program program;
-#ifdef Q_OS_WASM
-    // In the browser exec() hands the page back at once and the program lives on in this frame,
-    // which never returns: when the main window closes, the page ends it in the windows' place.
-    application->setQuitOnLastWindowClosed(false);
-    QObject::connect(&program.Main(), &caloriva::MainWindow::closing,
-                     &caloriva::TellPageTheProgramEnded);
-#endif
     // Made visible rather than shown: show() lets the browser take the whole page for the window.
     program.Main().setVisible(true);
+#ifdef Q_OS_WASM
+    caloriva::ConnectPage(*application, program);
+#endif
     return QApplication::exec();
 }

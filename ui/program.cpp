@@ -1,6 +1,8 @@
 #include "ui/program.h"
 
 #include <QStyle>
+#include <QWindow>
+#include <array>
 
 #include "assets/pictures.h"
 #include "charting/fonts.h"
@@ -38,6 +40,7 @@ Program::Program(const SimulationState& start)
     UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();
+    KeepSecondaryWindowsAbove();
 }
 
 void Program::ConnectRequests() {
@@ -107,6 +110,31 @@ void Program::ConnectDisplays() {
                      &MainWindow::ShowParameterEntered);
     // A resized graph window is redrawn at once at its new size.
     QObject::connect(&graph_, &GraphWindow::resized, &graph_, [this] { RedrawGraph(); });
+}
+
+void Program::KeepSecondaryWindowsAbove() {
+    // As a desktop keeps a program's secondary windows above its main one, a click on the main
+    // window never hides the graph's buttons. Windows keeps a window above its transient parent,
+    // which it reads when the window shows: the handles exist before then.
+    const std::array<QWidget*, 2> secondaries{&options_, &graph_};
+    main_.winId();
+    for (QWidget* secondary : secondaries) {
+        secondary->winId();
+        secondary->windowHandle()->setTransientParent(main_.windowHandle());
+    }
+    // Linux's window managers keep only dialogs above their parent, and the browser's windows
+    // none: the secondary windows come forward again whenever the main window does.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &main_,
+                     [this, secondaries](const QWindow* focused) {
+                         if (focused == nullptr || focused != main_.windowHandle()) {
+                             return;
+                         }
+                         for (QWidget* secondary : secondaries) {
+                             if (secondary->isVisible()) {
+                                 secondary->raise();
+                             }
+                         }
+                     });
 }
 
 void Program::RedrawGraph() {

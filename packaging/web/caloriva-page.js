@@ -1,6 +1,7 @@
 // What the program calls in its page (ui/browser_page.cpp): a copy for the browser's clipboard,
-// and its end. The page (index.html) answers the events these send: it shows the refusal of a
-// copy, and puts its ended message in the windows' place.
+// the room its windows need, whether a text box has the focus, and its end. The page (index.html)
+// answers the events these send: it shows the refusal of a copy, scales the windows to the
+// viewport, raises a tablet's keyboard, and puts its ended message in the windows' place.
 "use strict";
 
 window.caloriva = {
@@ -22,6 +23,15 @@ window.caloriva = {
       blobs[type] = new Blob([bytes], { type });
     }
     clipboard.write([new ClipboardItem(blobs)]).catch(writeText);
+  },
+
+  // The windows' layout, frames included, in CSS pixels from the page's corner.
+  fit(width, height) {
+    window.dispatchEvent(new CustomEvent("caloriva-layout", { detail: { width, height } }));
+  },
+
+  textEntry(on) {
+    window.dispatchEvent(new CustomEvent("caloriva-text-entry", { detail: on }));
   },
 
   ended() {

@@ -17,5 +17,7 @@ function pageTexts(translated) {
     ended: qsTranslate("caloriva::Page", "Le simulateur est terminé."),
     again: qsTranslate("caloriva::Page", "Relancer Caloriva"),
     refused: qsTranslate("caloriva::Page", "Le navigateur a refusé la copie dans le presse-papiers."),
+    small: qsTranslate("caloriva::Page",
+                       "Le simulateur se lit mieux sur un écran plus grand."),
   };
 }

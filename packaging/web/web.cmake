@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/page_translations.cmake)
 set(package Caloriva-${PROJECT_VERSION}-web)
 caloriva_page_translations(CALORIVA_PAGE_TRANSLATIONS)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html.in index.html @ONLY)
-set(page_scripts ${CMAKE_CURRENT_LIST_DIR}/page-texts.js ${CMAKE_CURRENT_LIST_DIR}/caloriva-page.js)
+set(page_scripts ${CMAKE_CURRENT_LIST_DIR}/page-texts.js ${CMAKE_CURRENT_LIST_DIR}/caloriva-page.js
+                 ${CMAKE_CURRENT_LIST_DIR}/page-scale.js ${CMAKE_CURRENT_LIST_DIR}/page-touch.js)
 set(program_folder $<TARGET_FILE_DIR:caloriva>)
 add_custom_target(web_packages
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${package} ${package}.zip

@@ -1,15 +1,17 @@
 // A headless Chromium driven through its DevTools protocol over a pipe (no socket, no download):
-// the page test opens the page in it, clicks and types as a user does, and reads back pixels and
-// the clipboard.
+// the page test opens the page in it, clicks and types as a user does, or touches as on a tablet,
+// and reads back pixels and the clipboard.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { decodePng } from "./png.mjs";
 
-export class Browser {
-  static async launch(executable, { width, height }) {
+export class ChromiumBrowser {
+  // `touch`: a tablet's screen, which only fingers reach.
+  static async launch({ width, height, touch = false }) {
     const profile = mkdtempSync(join(tmpdir(), "caloriva-chromium-"));
-    const child = spawn(executable, [
+    const child = spawn(process.env.CALORIVA_CHROMIUM ?? "chromium", [
       "--headless=new", "--no-sandbox", "--remote-debugging-pipe",
       // WebGL in software, the same on every machine.
       "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -17,14 +19,15 @@ export class Browser {
       "--disable-sync", "--disable-quic", "--disable-extensions", "--mute-audio",
       `--window-size=${width},${height}`, `--user-data-dir=${profile}`, "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
-    const browser = new Browser(child, profile);
+    const browser = new ChromiumBrowser(child, profile, { width, height, touch });
     child.stderr.on("data", chunk => { browser.log += chunk; });
     return browser;
   }
 
-  constructor(child, profile) {
+  constructor(child, profile, screen) {
     this.child = child;
     this.profile = profile;
+    this.screen = screen;
     this.log = "";
     this.nextId = 1;
     this.waiting = new Map();
@@ -73,7 +76,16 @@ export class Browser {
   async newPage() {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
-    return new Page(this, sessionId);
+    const page = new Page(this, sessionId);
+    await page.send("Runtime.enable");
+    await page.send("Page.enable");
+    await page.send("Performance.enable");
+    const { width, height, touch } = this.screen;
+    if (touch) {
+      await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    }
+    await page.resize(width, height);
+    return page;
   }
 
   async close() {
@@ -86,6 +98,7 @@ export class Browser {
 
 export class Page {
   constructor(browser, sessionId) {
+    this.name = "Chromium";
     this.browser = browser;
     this.sessionId = sessionId;
     this.console = [];
@@ -101,6 +114,39 @@ export class Page {
 
   send(method, params = {}) {
     return this.browser.send(method, params, this.sessionId);
+  }
+
+  async open(url) {
+    const loaded = new Promise(resolve => this.browser.onEvent(message => {
+      if (message.sessionId === this.sessionId && message.method === "Page.loadEventFired") {
+        resolve();
+      }
+    }));
+    await this.send("Page.navigate", { url });
+    await loaded;
+  }
+
+  // The viewport, in CSS pixels of one device pixel each; a tablet's when the screen is touched.
+  async resize(width, height) {
+    await this.send("Emulation.setDeviceMetricsOverride",
+                    { width, height, deviceScaleFactor: 1, mobile: this.browser.screen.touch });
+  }
+
+  async grantClipboard(origin) {
+    await this.browser.send("Browser.grantPermissions", {
+      origin, permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+  }
+
+  // The clipboard's flavours, and the text of the plain and HTML ones.
+  async clipboard() {
+    return this.evaluate(`navigator.clipboard.read().then(async items => {
+      const flavours = { types: items.flatMap(item => item.types) };
+      for (const type of ["text/plain", "text/html"]) {
+        const item = items.find(item => item.types.includes(type));
+        if (item) flavours[type] = await (await item.getType(type)).text();
+      }
+      return flavours;
+    })`);
   }
 
   async evaluate(expression) {
@@ -148,27 +194,51 @@ export class Page {
     }
   }
 
-  // The page's pixels in a rectangle, as RGBA bytes read by the browser itself from a PNG.
+  // A finger, on a tablet's screen: a tap, a long press, a drag; and text as the tablet's
+  // keyboard sends it, with no key pressed.
+  async touch(type, x, y) {
+    const touchPoints = type === "touchEnd" ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4 }];
+    await this.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
+
+  async tap(x, y) {
+    await this.touch("touchStart", x, y);
+    await this.touch("touchEnd", x, y);
+  }
+
+  // The finger stays down until `opened()` has what the press opens; then it lifts.
+  async longPress(x, y, opened) {
+    await this.touch("touchStart", x, y);
+    try {
+      return await opened();
+    } finally {
+      await this.touch("touchEnd", x, y);
+    }
+  }
+
+  async touchDrag(from, to) {
+    await this.touch("touchStart", from.x, from.y);
+    const steps = 8;
+    for (let i = 1; i <= steps; ++i) {
+      await this.touch("touchMove", from.x + (to.x - from.x) * i / steps,
+                       from.y + (to.y - from.y) * i / steps);
+    }
+    await this.touch("touchEnd", to.x, to.y);
+  }
+
+  async insertText(text) {
+    await this.send("Input.insertText", { text });
+  }
+
+  async screenshot() {
+    const { data } = await this.send("Page.captureScreenshot", { format: "png" });
+    return Buffer.from(data, "base64");
+  }
+
+  // The page's pixels in a rectangle, as RGBA bytes.
   async pixels({ x, y, width, height }) {
     const { data } = await this.send("Page.captureScreenshot",
                                      { format: "png", clip: { x, y, width, height, scale: 1 } });
-    return this.decodePng(data);
-  }
-
-  async decodePng(base64) {
-    return this.evaluate(`(async () => {
-      const image = new Image();
-      image.src = "data:image/png;base64,${base64}";
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      const rgba = context.getImageData(0, 0, image.width, image.height).data;
-      let text = "";
-      for (let i = 0; i < rgba.length; i += 0x8000) {
-        text += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
-      }
-      return { width: image.width, height: image.height, rgba: btoa(text) };
-    })()`).then(({ width, height, rgba }) => ({ width, height, rgba: Buffer.from(rgba, "base64") }));
+    return decodePng(Buffer.from(data, "base64"));
   }
 }

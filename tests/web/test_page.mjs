@@ -1,26 +1,37 @@
-// The page in a real browser: headless Chromium opens the built folder from a local server, and a
-// user's clicks and keys play the scenario that tests/test_page_scenario.cpp plays on the desktop.
-// The copied table must be that run's byte for byte, the graph its pixel for pixel; "Quitter"
-// must end the program with the page's own message and no error. Prints the page's figures.
-//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [CHROMIUM]
+// The page in a real browser: Chromium, Firefox or WebKit opens the built folder from a local
+// server, and a user's clicks and keys, or a tablet user's fingers, play the scenario that
+// tests/test_page_scenario.cpp plays on the desktop. The copied table must be that run's byte for
+// byte, with its HTML flavour beside it, and at ×1 the graph its pixel for pixel; every window
+// must show whole in the viewport, scaled to fit it; "Quitter" must end the program with the
+// page's own message and no error. Prints the page's figures.
+//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [chromium|firefox|webkit] [WIDTHxHEIGHT] [touch]
 import { createServer } from "node:http";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
-import { Browser } from "./devtools.mjs";
+import { decodePng } from "./png.mjs";
 
-const [folder, references, chromium = "chromium"] = process.argv.slice(2);
+const [folder, references, engine = "chromium", size = "1400x950", input = "mouse"] =
+    process.argv.slice(2);
+const [viewportWidth, viewportHeight] = size.split("x").map(Number);
+const byTouch = input === "touch";
+const drivers = {
+  chromium: async () => (await import("./devtools.mjs")).ChromiumBrowser,
+  firefox: async () => (await import("./firefox.mjs")).FirefoxBrowser,
+  webkit: async () => (await import("./webkit.mjs")).WebKitBrowser,
+};
 
 // ---- The layout, from the table the desktop suite holds to the windows (test_page_scenario) ----
-// Each window's client area is at the window's place on the desktop, in page pixels; the browser's
-// toolkit draws the window's title bar above it.
+// Each window's client area is at the window's place on the desktop, in the layout's pixels; the
+// browser's toolkit draws the window's title bar above it. The page shows the layout at a scale,
+// read from the page once it runs, by which every place below is multiplied.
 const layout = JSON.parse(readFileSync(join(references, "layout.json"), "utf8"));
 const area = ([x, y, width, height]) => ({ x, y, width, height });
 const main = area(layout.main.window);
 const options = area(layout.options.window);
 const graph = area(layout.graph.window);
 const at = (window, x, y) => ({ x: window.x + x, y: window.y + y });
-// A control's rectangle in the page, by its window and its layout name (tests/user_actions.h).
+// A control's rectangle in the layout, by its window and its layout name (tests/user_actions.h).
 const control = (window, name) => {
   const client = area(layout[window].window);
   const rect = area(layout[window].controls[name]);
@@ -49,12 +60,11 @@ const controls = {
   countBox: middle(countBox),
   copyPoints: middle(copyPointsButton),
   graphTitleBar: titleBar(graph, 200),
-  mainTitleBar: titleBar(main, 300),
-  // The graph's lower right corner, which the main window leaves in sight.
-  graphInSight: at(graph, graph.width - 54, graph.height - 16),
 };
 // The middle of the options window, where an input box it opens covers it.
 const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 };
+// The graph window's move by its title bar: far enough down to leave "Quitter" in sight.
+const graphMove = { x: 30, y: 80 };
 
 // ---- A plain static server for the folder ----------------------------------------------------
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
@@ -99,73 +109,102 @@ function isUniform({ rgba }) {
   return true;
 }
 
-// Until the page's pixels in `region` differ from `before`, or show `expected` again.
-const untilChanged = (what, region, before, seconds = 20) => until(what, async () =>
-    differingPixels((await page.pixels(region)).rgba, before.rgba) > 0, seconds);
-const untilShows = (what, region, expected, seconds = 20) => until(what, async () =>
-    differingPixels((await page.pixels(region)).rgba, expected.rgba) === 0, seconds);
-
-// With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
-async function shot(page, stage) {
-  if (!process.env.CALORIVA_PAGE_STAGES) return;
-  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
-  writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, `page-${stage}.png`), Buffer.from(data, "base64"));
-}
-
 let failures = 0;
 function check(condition, message) {
   console.log(`${condition ? "ok  " : "FAIL"} ${message}`);
   if (!condition) ++failures;
 }
 
-const browser = await Browser.launch(chromium, { width: 1400, height: 950 });
+const started = Date.now();
+const Browser = await drivers[engine]();
+const browser = await Browser.launch({ width: viewportWidth, height: viewportHeight,
+                                       touch: byTouch });
 const page = await browser.newPage();
+// The scale the page shows the layout at, and the layout's places in the page's pixels.
+let scale = 1;
+const toPage = ({ x, y }) => ({ x: Math.round(x * scale), y: Math.round(y * scale) });
+const region = ({ x, y, width, height }) => ({
+  ...toPage({ x, y }), width: Math.max(1, Math.round(width * scale)),
+  height: Math.max(1, Math.round(height * scale)) });
+const pixels = rect => page.pixels(region(rect));
+// Until the page's pixels in `rect` differ from `before`, or show `expected` again.
+const untilChanged = (what, rect, before, seconds = 20) => until(what, async () =>
+    differingPixels((await pixels(rect)).rgba, before.rgba) > 0, seconds);
+const untilShows = (what, rect, expected, seconds = 20) => until(what, async () =>
+    differingPixels((await pixels(rect)).rgba, expected.rgba) === 0, seconds);
+// What a user does, by mouse and keyboard or by finger and the tablet's keyboard, at the
+// layout's places.
+const user = {
+  click: point => byTouch ? page.tap(...Object.values(toPage(point)))
+                          : page.click(...Object.values(toPage(point))),
+  // The menu a right click opens, or a long press by finger.
+  openMenu: (point, opened) => {
+    const { x, y } = toPage(point);
+    return byTouch ? page.longPress(x, y, opened) : page.click(x, y, "right").then(opened);
+  },
+  drag: (from, to) => (byTouch ? page.touchDrag : page.drag).call(page, toPage(from), toPage(to)),
+  type: text => byTouch ? page.insertText(text) : page.type(text),
+};
+
+// With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
+async function shot(stage) {
+  if (!process.env.CALORIVA_PAGE_STAGES) return;
+  const name = `page-${engine}-${size}${byTouch ? "-touch" : ""}-${stage}.png`;
+  writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, name), await page.screenshot());
+}
+
 try {
-  await page.send("Runtime.enable");
-  await page.send("Page.enable");
-  await page.send("Performance.enable");
-  await browser.send("Browser.grantPermissions",
-                     { origin, permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+  await page.grantClipboard(origin);
 
   // ---- Load and first frame ----
   const opened = Date.now();
-  await page.send("Page.navigate", { url: `${origin}/index.html?lang=fr` });
+  await page.open(`${origin}/index.html?lang=fr`);
   await until("the main window's first frame", async () =>
-      await page.evaluate("screen.style.display === 'block'") && !isUniform(await page.pixels(main)), 120);
+      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
   const firstFrame = Date.now() - opened;
+  // The program reports its layout as its main window shows, before the first frame.
+  scale = await page.evaluate("scale.scale");
   // The main window sits at its place with its own size: the page's ground shows around it.
-  const ground = await page.pixels({ x: 700, y: 40, width: 40, height: 40 });
+  const ground = await pixels({ x: 700, y: 40, width: 40, height: 40 });
   check(isUniform(ground), "the main window is not full-page: the page shows beside it");
 
   // ---- The scenario, as tests/test_page_scenario.cpp plays it ----
-  await page.click(controls.options.x, controls.options.y);
-  await until("the options window", async () => !isUniform(await page.pixels(options)), 20);
-  await shot(page, "1-options");
-  await page.click(controls.graphsBox.x, controls.graphsBox.y);
-  await until("the graph window", async () => !isUniform(await page.pixels(graphImage)), 20);
-  const switchAtM = await page.pixels(paceSwitch);
-  await page.click(controls.paceNotch1.x, controls.paceNotch1.y);
+  await user.click(controls.options);
+  await until("the options window", async () => !isUniform(await pixels(options)), 20);
+  await shot("1-options");
+  await user.click(controls.graphsBox);
+  await until("the graph window", async () => !isUniform(await pixels(graphImage)), 20);
+  // Every window shows whole in the viewport, at the page's scale.
+  const viewport = await page.evaluate("({ width: innerWidth, height: innerHeight })");
+  for (const [name, window] of Object.entries({ main, options, graph })) {
+    const { x, y, width, height } = region(window);
+    check(x >= 0 && y >= 0 && x + width <= viewport.width && y + height <= viewport.height,
+          `the ${name} window's client area (${x}, ${y}, ${width} × ${height}) lies inside ` +
+          `the ${viewport.width} × ${viewport.height} page at ×${scale.toFixed(3)}`);
+  }
+  const switchAtM = await pixels(paceSwitch);
+  await user.click(controls.paceNotch1);
   await untilChanged("the pace switch's move to its first notch", paceSwitch, switchAtM);
   // The input box opens over the options window's middle: the keys wait for it there.
-  const optionsAlone = await page.pixels(optionsMiddle);
-  await page.click(controls.countBox.x, controls.countBox.y);
+  const optionsAlone = await pixels(optionsMiddle);
+  await user.click(controls.countBox);
   await untilChanged("the count's input box", optionsMiddle, optionsAlone);
-  await shot(page, "2-box");
+  await shot("2-box");
   for (let i = 0; i < 8; ++i) await page.press("Backspace");
-  await page.type("500");
+  await user.type("500");
   await page.press("Enter");
   await untilShows("the count's input box to close", optionsMiddle, optionsAlone);
   // The graph window, in front since it opened: its copy button as it shows whole, inside the
   // focus frame the window's activation may draw.
   const copyButtonFace = { x: copyPointsButton.x + 4, y: copyPointsButton.y + 4,
                            width: copyPointsButton.width - 8, height: copyPointsButton.height - 8 };
-  const copyButtonInFront = await page.pixels(copyButtonFace);
-  const heaterOff = await page.pixels(heaterSwitch);
-  await page.click(controls.heater.x, controls.heater.y);
+  const copyButtonInFront = await pixels(copyButtonFace);
+  const heaterOff = await pixels(heaterSwitch);
+  await user.click(controls.heater);
   await untilChanged("the heater switch to turn on", heaterSwitch, heaterOff);
-  await shot(page, "3-heater");
+  await shot("3-heater");
 
-  const reference = await page.decodePng(readFileSync(join(references, "scenario_graph.png")).toString("base64"));
+  const reference = decodePng(readFileSync(join(references, "scenario_graph.png")));
   // The pace: two tables copied during the run, at least `paceWindow` ms apart; the page notes
   // when each copy reaches the clipboard, and the steps made between them are counted from their
   // rows.
@@ -179,79 +218,93 @@ try {
       return write(items).then(() => { ++copiesWritten; });
     };
   })()`);
-  async function copyDuringRun(count) {
-    await page.click(controls.copyPoints.x, controls.copyPoints.y);
-    await until("a copy during the run", () => page.evaluate(`copiesWritten === ${count}`), 10);
-    const table = await page.evaluate("navigator.clipboard.readText()");
-    // The table lists the whole count; the steps not made yet show a temperature of 0.
+  let copies = 0;
+  // A click on "Copier  points", and the table it put on the clipboard, with its steps made (the
+  // table lists the whole count; the steps not made yet show a temperature of 0).
+  async function copyPoints() {
+    await user.click(controls.copyPoints);
+    const count = ++copies;
+    await until("a copy of the points", () => page.evaluate(`copiesWritten === ${count}`), 10);
+    const flavours = await page.clipboard();
+    const table = flavours["text/plain"] ?? "";
     const steps = table.split("\r\n").slice(4).filter(row => /^[^\t]+\t(?!0\t)/.test(row)).length;
-    return { steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
+    return { flavours, table, steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
   }
-  const graphBeforeRun = await page.pixels(graphImage);
-  await page.click(controls.simulate.x, controls.simulate.y);
+  const graphBeforeRun = await pixels(graphImage);
+  await user.click(controls.simulate);
   await untilChanged("the run's first points on the graph", graphImage, graphBeforeRun);
-  // The main window, clicked last, lies over the graph window's top: a click brings it forward.
-  await page.click(controls.graphInSight.x, controls.graphInSight.y);
-  await untilShows("the graph window in front of the main window", copyButtonFace, copyButtonInFront);
-  const first = await copyDuringRun(1);
+  // The main window, clicked last, stays below the graph window: the copy button shows whole.
+  await untilShows("the graph window in front of the main window", copyButtonFace,
+                   copyButtonInFront, 5).catch(() => {});
+  check(differingPixels((await pixels(copyButtonFace)).rgba, copyButtonInFront.rgba) === 0,
+        "a click on the main window leaves the graph window in front of it");
+  const first = await copyPoints();
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(
       `performance.now() - copyTimes[0] >= ${paceWindow}`), paceWindow / 1000 + 10);
-  const second = await copyDuringRun(2);
+  const second = await copyPoints();
   const pace = (second.steps - first.steps) / ((second.time - first.time) / 1000);
-  // The run ends when the graph is the reference's: 500 steps at 10 ms.
-  let graphDifference = -1;
-  await until("the end of the 500-step run", async () => {
-    graphDifference = differingPixels((await page.pixels(graphImage)).rgba, reference.rgba);
-    return graphDifference === 0;
-  }, 60).catch(() => {});
-  check(graphDifference === 0,
-        `the graph is the desktop's pixel for pixel (${graphDifference} pixels differ)`);
-
-  await shot(page, "4-run");
-  // ---- The copied points ----
-  await page.click(controls.copyPoints.x, controls.copyPoints.y);
-  await until("the copy of the whole run", () => page.evaluate("copiesWritten === 3"), 10);
+  // The run ends when the copied table has its 500 steps at 10 ms.
   const expected = readFileSync(join(references, "scenario_points.txt"), "utf8");
-  const copied = await page.evaluate("navigator.clipboard.readText()");
-  check(copied === expected, `the copied table is the desktop's byte for byte (${copied.length} of ${expected.length} characters)`);
-  const flavours = await page.evaluate(
-      "navigator.clipboard.read().then(items => items.map(item => item.types.join(' ')))");
-  check(flavours.length === 1 && flavours[0].includes("text/plain") && flavours[0].includes("text/html"),
-        `one clipboard item with both flavours (${JSON.stringify(flavours)})`);
+  const whole = expected.split("\r\n").slice(4).filter(row => row.includes("\t")).length;
+  let last = second;
+  await until("the end of the 500-step run", async () =>
+      (last = await copyPoints()).steps >= whole, 60).catch(() => {});
+  if (scale === 1) {
+    let graphDifference = -1;
+    await until("the run's whole graph", async () => {
+      graphDifference = differingPixels((await pixels(graphImage)).rgba, reference.rgba);
+      return graphDifference === 0;
+    }, 10).catch(() => {});
+    check(graphDifference === 0,
+          `the graph is the desktop's pixel for pixel (${graphDifference} pixels differ)`);
+  }
+  await shot("4-run");
+
+  // ---- The copied points ----
+  check(last.table === expected, `the copied table is the desktop's byte for byte ` +
+        `(${last.table.length} of ${expected.length} characters)`);
+  // The HTML's cells: an empty one, the title, then the plain table's cells, row by row.
+  const html = last.flavours["text/html"] ?? "";
+  const cells = [...html.matchAll(/<td[^>]*>([^<]*)<\/td>/g)].map(match => match[1]);
+  const lines = expected.split("\r\n");
+  const expectedCells = ["", lines[1],
+                         ...lines.filter(row => row.includes("\t")).flatMap(row => row.split("\t"))];
+  check(last.flavours.types.includes("text/plain") && last.flavours.types.includes("text/html"),
+        `the clipboard holds both flavours (${last.flavours.types.join(", ")})`);
+  check(cells.join("\t") === expectedCells.join("\t"),
+        `the HTML flavour's cells are the table's (${cells.length} of ${expectedCells.length})`);
 
   // ---- "Copier le graphique", from the graph's menu ----
   // The menu opens below and right of the click, over the graph.
   const menuAt = middle(graphImage);
   const menuCorner = { ...menuAt, width: 60, height: 20 };
-  const graphAlone = await page.pixels(menuCorner);
-  await page.click(menuAt.x, menuAt.y, "right");
-  await untilChanged("the graph's menu", menuCorner, graphAlone);
-  await shot(page, "5-menu");
-  await page.click(menuAt.x + 30, menuAt.y + 10);
-  const picture = await until("the picture on the clipboard", () => page.evaluate(
-      "navigator.clipboard.read().then(items => items.map(item => item.types.join(' ')).join())" +
-      ".then(types => types === 'image/png' && types)"), 10).catch(() => "");
+  const graphAlone = await pixels(menuCorner);
+  await user.openMenu(menuAt, () => untilChanged("the graph's menu", menuCorner, graphAlone));
+  await shot("5-menu");
+  await user.click({ x: menuAt.x + 30, y: menuAt.y + 10 });
+  const picture = await until("the picture on the clipboard", async () => {
+    const { types } = await page.clipboard();
+    return types.includes("image/png") && !types.includes("text/plain") && "image/png";
+  }, 10).catch(() => "");
   check(picture === "image/png", `"Copier le graphique" puts the picture (${picture || "nothing"})`);
 
-  // ---- The graph window moves by its title bar, and comes forward on a click ----
+  // ---- The graph window moves by its title bar ----
   // Inside the graph's focus frame, which the window's activation may draw or take away.
   const inner = { x: graphImage.x + 3, y: graphImage.y + 3, width: graphImage.width - 6,
                   height: graphImage.height - 6 };
-  const before = await page.pixels(inner);
-  await page.drag(controls.graphTitleBar, { x: controls.graphTitleBar.x + 30, y: controls.graphTitleBar.y + 20 });
-  const moved = await untilShows("the graph at its new place", { ...inner, x: inner.x + 30, y: inner.y + 20 },
+  const before = await pixels(inner);
+  const to = { x: controls.graphTitleBar.x + graphMove.x, y: controls.graphTitleBar.y + graphMove.y };
+  await user.drag(controls.graphTitleBar, to);
+  const moved = await untilShows("the graph at its new place",
+                                 { ...inner, x: inner.x + graphMove.x, y: inner.y + graphMove.y },
                                  before).catch(() => false);
-  await shot(page, "6-moved");
+  await shot("6-moved");
   check(moved, "the graph window moved by its title bar");
 
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("loader.module().HEAP8.length");
-  const { metrics } = await page.send("Performance.getMetrics");
-  const jsHeap = metrics.find(metric => metric.name === "JSHeapUsedSize")?.value ?? 0;
-  // The moved graph window now lies over "Quitter": the main window's title bar brings it forward.
-  await page.click(controls.mainTitleBar.x, controls.mainTitleBar.y);
-  await page.click(controls.quit.x, controls.quit.y);
+  await user.click(controls.quit);
   const ended = await until("the page's ended message", () => page.evaluate(
       "getComputedStyle(message).display !== 'none' && status.textContent"), 20).catch(() => "");
   check(ended.startsWith("Le simulateur est terminé."), `"Quitter" ends the program: "${ended}"`);
@@ -259,20 +312,22 @@ try {
   check(errors.length === 0, `no error in the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   const wasm = readFileSync(join(folder, "caloriva.wasm"));
-  console.log(`figures: wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
+  console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}, ` +
+              `×${scale.toFixed(3)}): wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
               `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
-              `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); memory ${(wasmMemory / 1048576).toFixed(0)} MiB ` +
-              `of WebAssembly, ${(jsHeap / 1048576).toFixed(1)} MiB of JavaScript heap`);
+              `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); ` +
+              `memory ${(wasmMemory / 1048576).toFixed(0)} MiB of WebAssembly; ` +
+              `the whole test ${((Date.now() - started) / 1000).toFixed(0)} s`);
 } catch (error) {
   // What the page showed when it went wrong, for whoever reads the failure.
   const shots = process.env.CALORIVA_PAGE_SHOT_DIR ?? ".";
   mkdirSync(shots, { recursive: true });
-  const shot = join(shots, "page-failure.png");
-  const { data } = await page.send("Page.captureScreenshot", { format: "png" }).catch(() => ({}));
-  if (data) writeFileSync(shot, Buffer.from(data, "base64"));
+  const file = join(shots, `page-failure-${engine}-${size}${byTouch ? "-touch" : ""}.png`);
+  const picture = await page.screenshot().catch(() => null);
+  if (picture) writeFileSync(file, picture);
   console.log(page.console.join("\n"));
-  console.log(`FAIL ${error.message}${data ? ` (the page as it was: ${shot})` : ""}`);
+  console.log(`FAIL ${error.message}${picture ? ` (the page as it was: ${file})` : ""}`);
   ++failures;
 } finally {
   await browser.close();

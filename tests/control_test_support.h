@@ -33,11 +33,18 @@ inline void SendLeave(QWidget& widget) {
     QApplication::sendEvent(&widget, &leave);
 }
 
+// Whether `widget`'s window becomes the application's active window once asked. The window's own
+// activeness would not tell: it also holds for a window whose transient child has the focus, as
+// the main window's does while the options or the graph window has it.
+inline bool ActivateAndWait(QWidget& widget) {
+    widget.activateWindow();
+    return QTest::qWaitFor([&widget] { return QApplication::activeWindow() == widget.window(); });
+}
+
 // Shows the widget as an active window and gives it the keyboard focus as Tab would.
 inline bool ShowWithFocus(QWidget& widget) {
     widget.show();
-    widget.activateWindow();
-    if (!QTest::qWaitForWindowActive(&widget)) {
+    if (!ActivateAndWait(widget)) {
         return false;
     }
     widget.setFocus(Qt::TabFocusReason);

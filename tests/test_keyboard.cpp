@@ -23,6 +23,7 @@
 
 #include "case_name.h"
 #include "charting/point_table.h"
+#include "tests/control_test_support.h"
 #include "tests/program_test.h"
 #include "tests/user_actions.h"
 #include "ui/graph_image.h"
@@ -65,8 +66,7 @@ const std::vector<const char*> kGraphChain{
     testing::kSetPointCurveBox, testing::kPerturbationCurveBox, testing::kGraphImage};
 
 ::testing::AssertionResult Activate(QWidget& window) {
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
+    if (!testing::ActivateAndWait(window)) {
         return ::testing::AssertionFailure()
                << window.objectName().toStdString() << " does not become the active window";
     }

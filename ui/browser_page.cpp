@@ -2,10 +2,11 @@
 // window (packaging/web/).
 #include "ui/browser_page.h"
 
+#include <emscripten/val.h>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-#include <emscripten/val.h>
+#include <array>
 
 #include "ui/program.h"
 
@@ -25,9 +26,9 @@ QRect LayoutExtent(Program& program) {
                          main.frameGeometry().right() - main.geometry().right(),
                          main.frameGeometry().bottom() - main.geometry().bottom());
     QRect extent(0, 0, 1, 1);
-    for (const QWidget* window :
-         {static_cast<const QWidget*>(&program.Main()), static_cast<const QWidget*>(&program.Options()),
-          static_cast<const QWidget*>(&program.Graph())}) {
+    const std::array<const QWidget*, 3> windows{&program.Main(), &program.Options(),
+                                                &program.Graph()};
+    for (const QWidget* window : windows) {
         extent |= window->geometry().marginsAdded(frame);
     }
     return extent;

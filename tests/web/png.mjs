@@ -29,20 +29,26 @@ export function decodePng(png) {
       const left = i >= channels ? row[i - channels] : 0;
       const up = above[i];
       const corner = i >= channels ? above[i - channels] : 0;
-      row[i] = (line[i] + [0, left, up, (left + up) >> 1, paeth(left, up, corner)][filter]) & 0xff;
+      // Only the filter's own predictor: this loop runs for every byte of the picture.
+      const predicted = filter === 1 ? left : filter === 2 ? up : filter === 3 ? (left + up) >> 1
+        : filter === 4 ? paeth(left, up, corner) : 0;
+      row[i] = (line[i] + predicted) & 0xff;
     }
   }
   const rgba = Buffer.alloc(width * height * 4, 0xff);
   for (let pixel = 0; pixel < width * height; ++pixel) {
-    rows.copy(rgba, pixel * 4, pixel * channels, pixel * channels + 3);
-    if (channels === 4) rgba[pixel * 4 + 3] = rows[pixel * channels + 3];
+    for (let channel = 0; channel < channels; ++channel) {
+      rgba[pixel * 4 + channel] = rows[pixel * channels + channel];
+    }
   }
   return { width, height, rgba };
 }
 
 function paeth(left, up, corner) {
   const estimate = left + up - corner;
-  const [toLeft, toUp, toCorner] = [left, up, corner].map(value => Math.abs(estimate - value));
+  const toLeft = Math.abs(estimate - left);
+  const toUp = Math.abs(estimate - up);
+  const toCorner = Math.abs(estimate - corner);
   if (toLeft <= toUp && toLeft <= toCorner) return left;
   return toUp <= toCorner ? up : corner;
 }

@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QWindow>
 #include <array>
@@ -17,6 +18,31 @@ SimulationState StartingState() {
     InitializeSimulation(state);
     return state;
 }
+
+// Brings the secondary windows forward each time the main window comes forward: on a press in
+// it, its title bar included, or when it takes the focus.
+class SecondaryWindowsAbove : public QObject {
+  public:
+    SecondaryWindowsAbove(QObject* parent, const std::array<QWidget*, 2>& secondaries)
+        : QObject(parent), secondaries_(secondaries) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress ||
+            type == QEvent::FocusIn) {
+            for (QWidget* secondary : secondaries_) {
+                if (secondary->isVisible()) {
+                    secondary->raise();
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::array<QWidget*, 2> secondaries_;
+};
 
 }  // namespace
 
@@ -123,18 +149,8 @@ void Program::KeepSecondaryWindowsAbove() {
         secondary->windowHandle()->setTransientParent(main_.windowHandle());
     }
     // Linux's window managers keep only dialogs above their parent, and the browser's windows
-    // none: the secondary windows come forward again whenever the main window does.
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &main_,
-                     [this, secondaries](const QWindow* focused) {
-                         if (focused == nullptr || focused != main_.windowHandle()) {
-                             return;
-                         }
-                         for (QWidget* secondary : secondaries) {
-                             if (secondary->isVisible()) {
-                                 secondary->raise();
-                             }
-                         }
-                     });
+    // none: there the main window's own window brings them forward again after its own.
+    main_.windowHandle()->installEventFilter(new SecondaryWindowsAbove(&main_, secondaries));
 }
 
 void Program::RedrawGraph() {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 #include "ui/program.h"
@@ -18,13 +19,9 @@ emscripten::val Page() {
 }
 
 // Every window's place with its frame, from the page's corner: the room the layout needs. The
-// windows not shown yet have the main window's frame.
+// secondary windows have not shown yet: their frames are the main window's.
 QRect LayoutExtent(Program& program) {
-    const QWidget& main = program.Main();
-    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
-                         main.geometry().top() - main.frameGeometry().top(),
-                         main.frameGeometry().right() - main.geometry().right(),
-                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QMargins frame = program.Main().windowHandle()->frameMargins();
     QRect extent(0, 0, 1, 1);
     const std::array<const QWidget*, 3> windows{&program.Main(), &program.Options(),
                                                 &program.Graph()};
@@ -56,8 +53,8 @@ void ConnectPage(QApplication& application, Program& program) {
 
     // A new scale changes the screen's size and its pixel ratio, which only a full repaint takes.
     QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            window->update();
+        for (QWidget* widget : QApplication::allWidgets()) {
+            widget->update();
         }
     });
     const QRect extent = LayoutExtent(program);

@@ -16,7 +16,7 @@ class Program;
 // text, that alone. When the browser refuses, the page says so.
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours);
 
-// Ties the running program to its page, once the main window shows: the page scales the windows'
+// Ties the running program to its page once its main window shows: the page scales the windows'
 // layout to its viewport, raises the tablet's keyboard for a text box, and puts its ended message
 // in the windows' place when the main window closes.
 void ConnectPage(QApplication& application, Program& program);

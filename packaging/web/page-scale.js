@@ -6,9 +6,10 @@
 //
 // The toolkit takes the canvas's size (getBoundingClientRect) for its screen's, and the window's
 // devicePixelRatio for its pixels' density. Scaled, the canvas is 1/scale of the viewport in CSS
-// pixels and shown through a CSS transform, while the toolkit reads its true size and a density
-// times the scale: it then paints its windows at the device's own resolution, and the transform
-// maps the canvas's pixels one to one onto the screen's, so that nothing is resampled.
+// pixels and shown through a CSS transform, while the toolkit reads its size before the
+// transform. It paints at a whole density, which its windows take as on a desktop's high-density
+// screen: at least the screen's own, so that the browser only ever shrinks the picture, never
+// enlarges it.
 "use strict";
 
 // The scale at which `layout` shows whole in `viewport`, both { width, height }.
@@ -26,17 +27,20 @@ function layoutScale(viewport, layout) {
 // viewport is smaller than the simulator is meant for.
 function installPageScale(canvas, { measure, said }) {
   let layout = null;
+  let fitted = false;
   let scale = 1;
-  let density = () => 1;
+  let screenDensity = () => 1;
   for (let owner = window; owner; owner = Object.getPrototypeOf(owner)) {
     const own = Object.getOwnPropertyDescriptor(owner, "devicePixelRatio");
     if (own && own.get) {
-      density = () => own.get.call(window);
+      screenDensity = () => own.get.call(window);
       break;
     }
   }
-  Object.defineProperty(window, "devicePixelRatio",
-                        { configurable: true, get: () => density() * scale });
+  Object.defineProperty(window, "devicePixelRatio", {
+    configurable: true,
+    get: () => scale === 1 ? screenDensity() : Math.ceil(screenDensity() * scale - 1e-9),
+  });
   const trueRect = Element.prototype.getBoundingClientRect;
   canvas.getBoundingClientRect = function () {
     const rect = trueRect.call(this);
@@ -48,6 +52,7 @@ function installPageScale(canvas, { measure, said }) {
     const viewport = { width: window.innerWidth, height: window.innerHeight };
     said(viewport.width < 1024 || viewport.height < 600);
     const chosen = layout ? layoutScale(viewport, layout) : 1;
+    fitted = layout !== null;
     // At ×1 the canvas follows the viewport by itself.
     if (chosen === 1 && scale === 1) return;
     scale = chosen;
@@ -55,17 +60,10 @@ function installPageScale(canvas, { measure, said }) {
       canvas.style.width = canvas.style.height = "100%";
       canvas.style.transform = "";
     } else {
-      const width = Math.floor(viewport.width / scale);
-      const height = Math.floor(viewport.height / scale);
-      // The toolkit makes the canvas size × density pixels, cut to whole ones: the transform
-      // shows exactly that many device pixels.
-      const pixelsWide = Math.trunc(width * (density() * scale));
-      const pixelsHigh = Math.trunc(height * (density() * scale));
-      canvas.style.width = `${width}px`;
-      canvas.style.height = `${height}px`;
+      canvas.style.width = `${Math.floor(viewport.width / scale)}px`;
+      canvas.style.height = `${Math.floor(viewport.height / scale)}px`;
       canvas.style.transformOrigin = "0 0";
-      canvas.style.transform = `scale(${pixelsWide / (width * density())}, ` +
-                               `${pixelsHigh / (height * density())})`;
+      canvas.style.transform = `scale(${scale})`;
     }
     measure();
   }
@@ -73,10 +71,13 @@ function installPageScale(canvas, { measure, said }) {
   if (window.visualViewport) window.visualViewport.addEventListener("resize", apply);
   apply();
   return {
+    // The toolkit takes a new screen well once it has drawn its first frame on the old one.
     fit(width, height) {
       layout = { width, height };
-      apply();
+      requestAnimationFrame(() => setTimeout(apply));
     },
     get scale() { return scale; },
+    // Whether the layout is known and shown at its scale.
+    get fitted() { return fitted; },
   };
 }

@@ -162,7 +162,9 @@ try {
   await until("the main window's first frame", async () =>
       await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
   const firstFrame = Date.now() - opened;
-  // The program reports its layout as its main window shows, before the first frame.
+  // The program reports its layout as its main window shows; the page scales it after the
+  // first frame.
+  await until("the layout's scale", () => page.evaluate("scale.fitted"), 20);
   scale = await page.evaluate("scale.scale");
   // The main window sits at its place with its own size: the page's ground shows around it.
   const ground = await pixels({ x: 700, y: 40, width: 40, height: 40 });
@@ -264,6 +266,11 @@ try {
   // ---- The copied points ----
   check(last.table === expected, `the copied table is the desktop's byte for byte ` +
         `(${last.table.length} of ${expected.length} characters)`);
+  if (last.table !== expected) {
+    const shots = process.env.CALORIVA_PAGE_SHOT_DIR ?? ".";
+    mkdirSync(shots, { recursive: true });
+    writeFileSync(join(shots, `copied-${engine}.txt`), last.table);
+  }
   // The HTML's cells: an empty one, the title, then the plain table's cells, row by row.
   const html = last.flavours["text/html"] ?? "";
   const cells = [...html.matchAll(/<td[^>]*>([^<]*)<\/td>/g)].map(match => match[1]);
@@ -296,11 +303,17 @@ try {
   const before = await pixels(inner);
   const to = { x: controls.graphTitleBar.x + graphMove.x, y: controls.graphTitleBar.y + graphMove.y };
   await user.drag(controls.graphTitleBar, to);
-  const moved = await untilShows("the graph at its new place",
+  // Scaled, the picture at the new place is resampled otherwise: its copy button tells instead.
+  const moved = scale !== 1 || await untilShows("the graph at its new place",
                                  { ...inner, x: inner.x + graphMove.x, y: inner.y + graphMove.y },
                                  before).catch(() => false);
   await shot("6-moved");
-  check(moved, "the graph window moved by its title bar");
+  const copyMoved = { x: controls.copyPoints.x + graphMove.x, y: controls.copyPoints.y + graphMove.y };
+  await user.click(copyMoved);
+  const count = ++copies;
+  const copiedThere = await until("a copy from the moved graph window", () => page.evaluate(
+      `copiesWritten === ${count}`), 10).catch(() => false);
+  check(moved && copiedThere, "the graph window moved by its title bar, its buttons with it");
 
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("loader.module().HEAP8.length");

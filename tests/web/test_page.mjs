@@ -220,12 +220,11 @@ try {
       return write(items).then(() => { ++copiesWritten; });
     };
   })()`);
-  let copies = 0;
   // A click on "Copier  points", and the table it put on the clipboard, with its steps made (the
   // table lists the whole count; the steps not made yet show a temperature of 0).
   async function copyPoints() {
+    const count = await page.evaluate("copiesWritten") + 1;
     await user.click(controls.copyPoints);
-    const count = ++copies;
     await until("a copy of the points", () => page.evaluate(`copiesWritten === ${count}`), 10);
     const flavours = await page.clipboard();
     const table = flavours["text/plain"] ?? "";
@@ -309,10 +308,10 @@ try {
                                  before).catch(() => false);
   await shot("6-moved");
   const copyMoved = { x: controls.copyPoints.x + graphMove.x, y: controls.copyPoints.y + graphMove.y };
+  const written = await page.evaluate("copiesWritten");
   await user.click(copyMoved);
-  const count = ++copies;
   const copiedThere = await until("a copy from the moved graph window", () => page.evaluate(
-      `copiesWritten === ${count}`), 10).catch(() => false);
+      `copiesWritten > ${written}`), 10).catch(() => false);
   check(moved && copiedThere, "the graph window moved by its title bar, its buttons with it");
 
   // ---- Memory, then "Quitter" ----

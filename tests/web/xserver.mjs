@@ -47,7 +47,11 @@ export class XServer {
       .split("\n").map(line => line.trim()).filter(Boolean);
     const flavours = { types };
     for (const type of wanted) {
-      if (types.includes(type)) flavours[type] = (await read(type)).toString("utf8");
+      // A desktop program asks for plain text in UTF-8, which a browser may offer under another
+      // name than text/plain: Firefox's own text/plain escapes every character beyond ASCII.
+      const target = type !== "text/plain" ? type
+          : ["text/plain;charset=utf-8", "UTF8_STRING", type].find(name => types.includes(name));
+      if (types.includes(target)) flavours[type] = (await read(target)).toString("utf8");
     }
     return flavours;
   }

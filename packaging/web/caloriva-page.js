@@ -38,3 +38,15 @@ window.caloriva = {
     window.dispatchEvent(new Event("caloriva-ended"));
   },
 };
+
+// The toolkit asks, as it starts, whether the clipboard may be read and written: Safari's engine
+// does not know these permissions and refuses the question, which is no fault of the page. The
+// refusal stays the caller's to handle; it is only not reported as unhandled.
+if (navigator.permissions && navigator.permissions.query) {
+  const query = navigator.permissions.query.bind(navigator.permissions);
+  navigator.permissions.query = descriptor => {
+    const answer = query(descriptor);
+    answer.catch(() => {});
+    return answer;
+  };
+}

@@ -265,21 +265,26 @@ try {
   // ---- The copied points ----
   check(last.table === expected, `the copied table is the desktop's byte for byte ` +
         `(${last.table.length} of ${expected.length} characters)`);
-  if (last.table !== expected) {
+  // What differs is kept beside the failure's picture, to read.
+  const keep = (name, text) => {
     const shots = process.env.CALORIVA_PAGE_SHOT_DIR ?? ".";
     mkdirSync(shots, { recursive: true });
-    writeFileSync(join(shots, `copied-${engine}.txt`), last.table);
-  }
-  // The HTML's cells: an empty one, the title, then the plain table's cells, row by row.
+    writeFileSync(join(shots, `${name}-${engine}.txt`), text);
+  };
+  if (last.table !== expected) keep("copied", last.table);
+  // The HTML's cells: an empty one, the title, then the plain table's cells, row by row. WebKit
+  // writes the HTML again as it shows it, without a cell's leading space (" 1.2E3").
   const html = last.flavours["text/html"] ?? "";
-  const cells = [...html.matchAll(/<td[^>]*>([^<]*)<\/td>/g)].map(match => match[1]);
+  const cells = [...html.matchAll(/<td[^>]*>([^<]*)<\/td>/g)].map(match => match[1].trim());
   const lines = expected.split("\r\n");
   const expectedCells = ["", lines[1],
-                         ...lines.filter(row => row.includes("\t")).flatMap(row => row.split("\t"))];
+                         ...lines.filter(row => row.includes("\t")).flatMap(row => row.split("\t"))]
+    .map(cell => cell.trim());
   check(last.flavours.types.includes("text/plain") && last.flavours.types.includes("text/html"),
         `the clipboard holds both flavours (${last.flavours.types.join(", ")})`);
   check(cells.join("\t") === expectedCells.join("\t"),
         `the HTML flavour's cells are the table's (${cells.length} of ${expectedCells.length})`);
+  if (cells.join("\t") !== expectedCells.join("\t")) keep("copied-html", html);
 
   // ---- "Copier le graphique", from the graph's menu ----
   // The menu opens below and right of the click, over the graph.

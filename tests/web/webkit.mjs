@@ -174,7 +174,11 @@ const pageHook = `
   if (!window.__driverConsole) {
     const kept = window.__driverConsole = [];
     const text = value => {
-      if (typeof value === "string" || value instanceof Error) return String(value);
+      if (value instanceof Error) {
+        // Where it came from: WebKit's messages alone are often a bare "Type error".
+        return value.stack ? String(value) + " at " + value.stack.split("\\n")[0] : String(value);
+      }
+      if (typeof value === "string") return value;
       try {
         return JSON.stringify(value) ?? String(value);
       } catch {

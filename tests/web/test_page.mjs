@@ -146,6 +146,17 @@ const user = {
   type: text => byTouch ? page.insertText(text) : page.type(text),
 };
 
+// Every window shows whole in the viewport, at the page's scale.
+async function checkWindowsInside() {
+  const viewport = await page.evaluate("({ width: innerWidth, height: innerHeight })");
+  for (const [name, window] of Object.entries({ main, options, graph })) {
+    const { x, y, width, height } = region(window);
+    check(x >= 0 && y >= 0 && x + width <= viewport.width && y + height <= viewport.height,
+          `the ${name} window's client area (${x}, ${y}, ${width} × ${height}) lies inside ` +
+          `the ${viewport.width} × ${viewport.height} page at ×${scale.toFixed(3)}`);
+  }
+}
+
 // With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
 async function shot(stage) {
   if (!process.env.CALORIVA_PAGE_STAGES) return;
@@ -176,14 +187,7 @@ try {
   await shot("1-options");
   await user.click(controls.graphsBox);
   await until("the graph window", async () => !isUniform(await pixels(graphImage)), 20);
-  // Every window shows whole in the viewport, at the page's scale.
-  const viewport = await page.evaluate("({ width: innerWidth, height: innerHeight })");
-  for (const [name, window] of Object.entries({ main, options, graph })) {
-    const { x, y, width, height } = region(window);
-    check(x >= 0 && y >= 0 && x + width <= viewport.width && y + height <= viewport.height,
-          `the ${name} window's client area (${x}, ${y}, ${width} × ${height}) lies inside ` +
-          `the ${viewport.width} × ${viewport.height} page at ×${scale.toFixed(3)}`);
-  }
+  await checkWindowsInside();
   const switchAtM = await pixels(paceSwitch);
   await user.click(controls.paceNotch1);
   await untilChanged("the pace switch's move to its first notch", paceSwitch, switchAtM);
@@ -318,6 +322,25 @@ try {
   const copiedThere = await until("a copy from the moved graph window", () => page.evaluate(
       `copiesWritten > ${written}`), 10).catch(() => false);
   check(moved && copiedThere, "the graph window moved by its title bar, its buttons with it");
+
+  // ---- The tablet turned upright to a phone's width, then back: the windows follow ----
+  if (byTouch) {
+    const smallLine = "getComputedStyle(document.getElementById('small')).display";
+    const rescaled = async (what, from) => {
+      await until(what, async () => await page.evaluate("scale.scale") !== from, 20);
+      return page.evaluate("scale.scale");
+    };
+    const tablet = scale;
+    await page.resize(560, 900);
+    scale = await rescaled("the phone's scale", tablet);
+    await shot("7-phone");
+    await checkWindowsInside();
+    check(await page.evaluate(smallLine) === "block", "a phone's page says it is small");
+    await page.resize(viewportWidth, viewportHeight);
+    scale = await rescaled("the tablet's scale again", scale);
+    check(scale === tablet && await page.evaluate(smallLine) === "none",
+          `the tablet's page is as before (×${scale.toFixed(3)}), without the line`);
+  }
 
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("loader.module().HEAP8.length");

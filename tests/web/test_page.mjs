@@ -303,6 +303,8 @@ try {
     return types.includes("image/png") && !types.includes("text/plain") && "image/png";
   }, 10).catch(() => "");
   check(picture === "image/png", `"Copier le graphique" puts the picture (${picture || "nothing"})`);
+  // A press while the menu still shows would only close it.
+  await untilShows("the graph's menu to close", menuCorner, graphAlone).catch(() => {});
 
   // ---- The graph window moves by its title bar ----
   // Inside the graph's focus frame, which the window's activation may draw or take away.

@@ -133,7 +133,8 @@ try {
         `(${afterBroken.map(c => `${c.name}: ${c.files.length} files`)})`);
   site.offline = true;
   await page.setOffline(true);
-  await page.open(address);
+  // At the folder's own address, as a teacher may give it.
+  await page.open(`${site.origin}/?lang=en`);
   const offline = await until("the kept page to run without the network", () =>
       page.evaluate(`${runs} && document.title`), 120).catch(() => "");
   check(offline === "Caloriva next", "without the network, the kept version opens and runs");

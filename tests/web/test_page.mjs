@@ -3,18 +3,23 @@
 // tests/test_page_scenario.cpp plays on the desktop. The copied table must be that run's byte for
 // byte, with its HTML flavour beside it, and at ×1 the graph its pixel for pixel; every window
 // must show whole in the viewport, scaled to fit it; "Quitter" must end the program with the
-// page's own message and no error. Prints the page's figures.
-//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [chromium|firefox|webkit] [WIDTHxHEIGHT] [touch]
-import { createServer } from "node:http";
+// page's own message and no error. Prints the page's figures. Offline (Chromium), the page is
+// first visited, then the network goes and the scenario is played in the page opened again.
+//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [chromium|firefox|webkit] [WIDTHxHEIGHT]
+//                      [touch] [offline]
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { decodePng } from "./png.mjs";
+import { serveFolder } from "./static-server.mjs";
 
-const [folder, references, engine = "chromium", size = "1400x950", input = "mouse"] =
+const [folder, references, engine = "chromium", size = "1400x950", ...modes] =
     process.argv.slice(2);
 const [viewportWidth, viewportHeight] = size.split("x").map(Number);
-const byTouch = input === "touch";
+const byTouch = modes.includes("touch");
+const offline = modes.includes("offline");
+// The run's name in the files it leaves: engine, size and modes.
+const runName = [engine, size, ...modes].join("-");
 const drivers = {
   chromium: async () => (await import("./devtools.mjs")).ChromiumBrowser,
   firefox: async () => (await import("./firefox.mjs")).FirefoxBrowser,
@@ -66,22 +71,8 @@ const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 
 // The graph window's move by its title bar: far enough down to leave "Quitter" in sight.
 const graphMove = { x: 30, y: 80 };
 
-// ---- A plain static server for the folder ----------------------------------------------------
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                ".wasm": "application/wasm", ".png": "image/png" };
-const server = createServer((request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, "http://page").pathname));
-  try {
-    const body = readFileSync(join(folder, path === "/" ? "index.html" : path));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
-                              "Content-Length": body.length });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const site = await serveFolder(folder);
+const origin = site.origin;
 
 // Every wait is for something the page shows or does, with one time limit; what did not come is
 // named in the failure.
@@ -160,7 +151,7 @@ async function checkWindowsInside() {
 // With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
 async function shot(stage) {
   if (!process.env.CALORIVA_PAGE_STAGES) return;
-  const name = `page-${engine}-${size}${byTouch ? "-touch" : ""}-${stage}.png`;
+  const name = `page-${runName}-${stage}.png`;
   writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, name), await page.screenshot());
 }
 
@@ -168,10 +159,21 @@ try {
   await page.grantClipboard(origin);
 
   // ---- Load and first frame ----
+  const firstFrameShows = () => until("the main window's first frame", async () =>
+      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
+  if (offline) {
+    // The first visit, where the page's worker keeps its files; then the classroom's network goes.
+    await page.open(`${origin}/index.html?lang=fr`);
+    await firstFrameShows();
+    await until("the page's files kept by its worker", () => page.evaluate(
+        `navigator.serviceWorker.getRegistration()
+           .then(registration => registration?.active?.state === "activated")`), 60);
+    site.offline = true;
+    await page.setOffline(true);
+  }
   const opened = Date.now();
   await page.open(`${origin}/index.html?lang=fr`);
-  await until("the main window's first frame", async () =>
-      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
+  await firstFrameShows();
   const firstFrame = Date.now() - opened;
   // The program reports its layout as its main window shows; the page scales it after the
   // first frame.
@@ -354,7 +356,8 @@ try {
   check(errors.length === 0, `no error in the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   const wasm = readFileSync(join(folder, "caloriva.wasm"));
-  console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}, ` +
+  console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}` +
+              `${offline ? ", offline" : ""}, ` +
               `×${scale.toFixed(3)}): wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
               `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
@@ -365,7 +368,7 @@ try {
   // What the page showed when it went wrong, for whoever reads the failure.
   const shots = process.env.CALORIVA_PAGE_SHOT_DIR ?? ".";
   mkdirSync(shots, { recursive: true });
-  const file = join(shots, `page-failure-${engine}-${size}${byTouch ? "-touch" : ""}.png`);
+  const file = join(shots, `page-failure-${runName}.png`);
   const picture = await page.screenshot().catch(() => null);
   if (picture) writeFileSync(file, picture);
   console.log(page.console.join("\n"));
@@ -373,7 +376,7 @@ try {
   ++failures;
 } finally {
   await browser.close();
-  server.close();
+  site.close();
 }
 if (failures) {
   console.log(`${failures} check(s) failed`);

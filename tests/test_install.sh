@@ -38,7 +38,12 @@ unmount_root() {
     if [ -n "$root" ]; then
         umount -R "$root/proc" "$root/dev" "$root/var/cache/apt/archives" "$root/tmp/.X11-unix" \
             2>/dev/null || true
-        rm -rf "$root"
+        # Whatever is still mounted there is this machine's own (/dev, the cache): never removed.
+        if findmnt -rn -o TARGET | grep -q "^$root/"; then
+            echo "test_install: $root is still mounted on: left in place" >&2
+        else
+            rm -rf --one-file-system "$root"
+        fi
         root=""
     fi
 }
@@ -56,7 +61,7 @@ install_in() {
     root=$(mktemp -d)
     tar -C "$root" -xf "$(root_tarball "$release" "$arch")"
     mount -t proc proc "$root/proc"
-    mount --bind /dev "$root/dev"
+    mount --rbind /dev "$root/dev"  # with /dev/pts, where apt writes its log
     mkdir -p "$roots/apt-$release-$arch" "$root/tmp/.X11-unix"
     mount --bind "$roots/apt-$release-$arch" "$root/var/cache/apt/archives"
     mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"

@@ -17,14 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${triplet}/pkgconfig:/usr/share/pkgconfig)
 
-# moc, rcc and the translation tools run on this machine: Debian's own Qt of the same version.
-get_filename_component(caloriva_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
-execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_PATH
-                OUTPUT_VARIABLE QT_HOST_PATH OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR
-                OUTPUT_VARIABLE QT_HOST_PATH_CMAKE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/host-qt-tools.cmake)
 # The translation tools' package is this machine's: Debian has no arm64 one beside the amd64 one.
 set(Qt6LinguistTools_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6LinguistTools)
 

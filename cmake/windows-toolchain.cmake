@@ -13,13 +13,7 @@ get_filename_component(caloriva_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 if(CALORIVA_WINDOWS_QT)
     list(PREPEND CMAKE_FIND_ROOT_PATH ${CALORIVA_WINDOWS_QT})
     list(APPEND CMAKE_PREFIX_PATH ${CALORIVA_WINDOWS_QT})
-    # moc, rcc and the translation tools run on this machine: Debian's own Qt of the same version.
-    execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_PATH
-                    OUTPUT_VARIABLE QT_HOST_PATH OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND bash ${caloriva_root}/scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR
-                    OUTPUT_VARIABLE QT_HOST_PATH_CMAKE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
+    include(${CMAKE_CURRENT_LIST_DIR}/host-qt-tools.cmake)
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

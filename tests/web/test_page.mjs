@@ -8,7 +8,7 @@
 import { createServer } from "node:http";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { decodePng } from "./png.mjs";
 
 const [folder, references, engine = "chromium", size = "1400x950", input = "mouse"] =
@@ -67,18 +67,43 @@ const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 
 const graphMove = { x: 30, y: 80 };
 
 // ---- A plain static server for the folder ----------------------------------------------------
+// In Chromium the server keeps back the .wasm's last piece until the page has begun compiling it
+// (the page asks for /compiling as it does): a page that read the whole program before compiling
+// it would wait for that piece in vain, until the time limit.
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
                 ".wasm": "application/wasm", ".png": "image/png" };
-const server = createServer((request, response) => {
+const holdsBack = engine === "chromium";
+let compilingBegan;
+const compiling = new Promise(resolve => { compilingBegan = resolve; });
+let compiledWhileArriving;
+const server = createServer(async (request, response) => {
   const path = normalize(decodeURIComponent(new URL(request.url, "http://page").pathname));
+  if (path === "/compiling") {
+    compilingBegan();
+    response.writeHead(204).end();
+    return;
+  }
+  let body;
   try {
-    const body = readFileSync(join(folder, path === "/" ? "index.html" : path));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
-                              "Content-Length": body.length });
-    response.end(body);
+    body = readFileSync(join(folder, path === "/" ? "index.html" : path));
   } catch {
     response.writeHead(404).end();
+    return;
   }
+  response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
+                            "Content-Length": body.length });
+  if (!holdsBack || extname(path) !== ".wasm") {
+    response.end(body);
+    return;
+  }
+  const tail = Math.min(65536, body.length);
+  response.write(body.subarray(0, body.length - tail));
+  let limit;
+  compiledWhileArriving = await Promise.race([
+    compiling.then(() => true),
+    new Promise(resolve => { limit = setTimeout(resolve, 30000, false); })]);
+  clearTimeout(limit);
+  response.end(body.subarray(body.length - tail));
 });
 await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -168,11 +193,24 @@ try {
   await page.grantClipboard(origin);
 
   // ---- Load and first frame ----
+  if (holdsBack) {
+    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+      const compileStreaming = WebAssembly.compileStreaming;
+      WebAssembly.compileStreaming = source => {
+        fetch("/compiling");
+        return compileStreaming.call(WebAssembly, source);
+      };
+    })()` });
+  }
   const opened = Date.now();
   await page.open(`${origin}/index.html?lang=fr`);
   await until("the main window's first frame", async () =>
       await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
   const firstFrame = Date.now() - opened;
+  if (holdsBack) {
+    check(compiledWhileArriving === true,
+          "the browser compiles the program while it arrives (streaming compilation)");
+  }
   // The program reports its layout as its main window shows; the page scales it after the
   // first frame.
   await until("the layout's scale", () => page.evaluate("scale.fitted"), 20);
@@ -354,9 +392,12 @@ try {
   check(errors.length === 0, `no error in the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   const wasm = readFileSync(join(folder, "caloriva.wasm"));
+  const brotli = bytes => brotliCompressSync(bytes, { params: {
+    [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
   console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}, ` +
               `×${scale.toFixed(3)}): wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
-              `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped; ` +
+              `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped, ` +
+              `${(brotli(wasm).length / 1e6).toFixed(1)} MB brotli; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
               `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); ` +
               `memory ${(wasmMemory / 1048576).toFixed(0)} MiB of WebAssembly; ` +

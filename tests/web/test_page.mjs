@@ -10,6 +10,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { decodePng } from "./png.mjs";
+import { describeLateness, describeSplit, splitProfile, timerWatch } from "./profile.mjs";
 
 const [folder, references, engine = "chromium", size = "1400x950", input = "mouse"] =
     process.argv.slice(2);
@@ -189,6 +190,35 @@ async function shot(stage) {
   writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, name), await page.screenshot());
 }
 
+// With CALORIVA_PAGE_PROFILE set, in Chromium, the pace's measurement window is profiled: where
+// the main thread's time goes, and how late the timers fire (profile.mjs). Set to "no-frames",
+// the page's animation frames are held back meanwhile: the windows paint, but nothing is
+// composited or drawn with WebGL.
+const profiling = engine === "chromium" && process.env.CALORIVA_PAGE_PROFILE;
+async function startProfile() {
+  await page.evaluate("timerLateness.length = 0");
+  if (profiling === "no-frames") {
+    await page.evaluate(`(() => {
+      const held = [];
+      const plain = window.requestAnimationFrame;
+      window.requestAnimationFrame = callback => { held.push(callback); return 0; };
+      window.framesBack = () => {
+        window.requestAnimationFrame = plain;
+        plain(time => held.forEach(callback => callback(time)));
+      };
+    })()`);
+  }
+  await page.send("Profiler.enable");
+  await page.send("Profiler.setSamplingInterval", { interval: 250 });
+  await page.send("Profiler.start");
+}
+async function endProfile() {
+  const { profile } = await page.send("Profiler.stop");
+  console.log(`the main thread during the paced run${profiling === "no-frames"
+               ? ", with no animation frame" : ""}:\n${describeSplit(splitProfile(profile))}`);
+  console.log(`  timers: ${describeLateness(await page.evaluate("timerLateness"), 10)}`);
+}
+
 try {
   await page.grantClipboard(origin);
 
@@ -201,6 +231,9 @@ try {
         return compileStreaming.call(WebAssembly, source);
       };
     })()` });
+  }
+  if (profiling) {
+    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: timerWatch });
   }
   const opened = Date.now();
   await page.open(`${origin}/index.html?lang=fr`);
@@ -251,24 +284,30 @@ try {
   const reference = decodePng(readFileSync(join(references, "scenario_graph.png")));
   // The pace: two tables copied during the run, at least `paceWindow` ms apart; the page notes
   // when each copy reaches the clipboard, and the steps made between them are counted from their
-  // rows.
+  // rows, as the program handed them to the clipboard: a read of the clipboard makes the browser
+  // parse the copied HTML on the page's thread, which would hold the run up inside the window.
   const paceWindow = 2500;
   await page.evaluate(`(() => {
     window.copyTimes = [];
     window.copiesWritten = 0;
+    window.copiedTexts = [];
     const write = navigator.clipboard.write.bind(navigator.clipboard);
     navigator.clipboard.write = items => {
       copyTimes.push(performance.now());
+      copiedTexts.push(items[0].getType("text/plain").then(blob => blob.text(), () => ""));
       return write(items).then(() => { ++copiesWritten; });
     };
   })()`);
-  // A click on "Copier  points", and the table it put on the clipboard, with its steps made (the
-  // table lists the whole count; the steps not made yet show a temperature of 0).
-  async function copyPoints() {
+  // A click on "Copier  points", and the table it put on the clipboard (or, `asHanded`, its plain
+  // text as the program handed it over), with its steps made (the table lists the whole count;
+  // the steps not made yet show a temperature of 0).
+  async function copyPoints(asHanded = false) {
     const count = await page.evaluate("copiesWritten") + 1;
     await user.click(controls.copyPoints);
     await until("a copy of the points", () => page.evaluate(`copiesWritten === ${count}`), 10);
-    const flavours = await page.clipboard();
+    const flavours = asHanded
+      ? { "text/plain": await page.evaluate(`copiedTexts[${count - 1}]`) }
+      : await page.clipboard();
     const table = flavours["text/plain"] ?? "";
     const steps = table.split("\r\n").slice(4).filter(row => /^[^\t]+\t(?!0\t)/.test(row)).length;
     return { flavours, table, steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
@@ -281,11 +320,14 @@ try {
                    copyButtonInFront, 5).catch(() => {});
   check(differingPixels((await pixels(copyButtonFace)).rgba, copyButtonInFront.rgba) === 0,
         "a click on the main window leaves the graph window in front of it");
-  const first = await copyPoints();
+  const first = await copyPoints(true);
+  if (profiling) await startProfile();
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(
       `performance.now() - copyTimes[0] >= ${paceWindow}`), paceWindow / 1000 + 10);
-  const second = await copyPoints();
+  if (profiling) await endProfile();
+  const second = await copyPoints(true);
+  if (profiling) await page.evaluate("window.framesBack?.()");
   const pace = (second.steps - first.steps) / ((second.time - first.time) / 1000);
   // The run ends when the copied table has its 500 steps at 10 ms.
   const expected = readFileSync(join(references, "scenario_points.txt"), "utf8");

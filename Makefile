@@ -9,7 +9,8 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(XDG_RUNTIME_DIR) LC_ALL=C
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: web test-web deps run test test-plain test-sanitized format format-check package pictures bench pace \
-        pace-instructions soak soak-sanitized fuzz windows test-windows clean help
+        pace-instructions soak soak-sanitized fuzz windows test-windows arm64 test-arm64 \
+        test-install clean help
 
 deps:
 	@bash scripts/install-deps
@@ -146,6 +147,30 @@ web:
 test-web: web
 	bash scripts/web-run cmake --build build-web -j $(JOBS)
 	cd build-web && bash ../scripts/web-run ctest --output-on-failure -j $(JOBS)
+
+# The program for 64-bit ARM (a Raspberry Pi, an ARM Chromebook), cross-built against Debian's own
+# arm64 Qt: build-arm64/ then holds caloriva_<version>_arm64.deb. scripts/install-deps --arm64
+# installs what it needs; this target does not run it, since it adds an architecture to dpkg.
+ARM64_CONFIGURE = cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/arm64-toolchain.cmake $(CMAKE_FLAGS)
+arm64:
+	@bash scripts/qt-ready arm64 >/dev/null
+	$(ARM64_CONFIGURE)
+	cmake --build build-arm64 -j $(JOBS) --target caloriva caloriva_changelog caloriva_manual
+	cd build-arm64 && cpack
+
+# The whole suite, built for arm64 and run under qemu with the same expected values.
+test-arm64: arm64
+	@mkdir -p -m 700 $(XDG_RUNTIME_DIR)
+	cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Each package installed, run and removed in fresh Debian roots, as a classroom machine would:
+# the arm64 one in Debian 13 and 12 (under qemu), the amd64 one in Debian 13; the real arm64
+# program on an X server plays a lesson there. The roots are made once, into the cache.
+test-install: package arm64
+	@bash scripts/install-deps --roots
+	bash tests/test_install.sh build/caloriva_*_amd64.deb build-arm64/caloriva_*_arm64.deb
 
 # Every build folder a target makes is named build or build-*, as .gitignore expects.
 clean:

@@ -1,6 +1,7 @@
 // Paints the program's seven pictures (the heater photo, the five window pictures and the
 // application icon) and writes them as PNG files, so that anyone can change and regenerate them,
-// with the icon also as the Windows icon file the executable carries:
+// with the icon also at the sizes the desktop's menus and the web page's installed app show, and
+// as the Windows icon file the executable carries:
 //     caloriva_draw_pictures <output folder>
 // Everything is drawn from shapes and gradients (assets/drawing/); fixed-seed generators scatter
 // the stars, the wood grain and the snow sparkles, so a run gives the same pictures every time.
@@ -93,6 +94,12 @@ int main(int argc, char* argv[]) {
     }
     ok = Save(drawing::PaintApplicationIcon(), folder, "application_icon.png") && ok;
     ok = Save(drawing::PaintLargeApplicationIcon(), folder, "application_icon_128.png") && ok;
+    // The web page installed as an app: the sizes its manifest offers a shelf and a home screen.
+    for (const int size : {192, 512}) {
+        ok = Save(drawing::PaintSmoothApplicationIcon(size), folder,
+                  QStringLiteral("application_icon_%1.png").arg(size)) &&
+             ok;
+    }
     // The task bar's small icon is the sixteen-colour one; the other sizes stay smooth.
     ok = caloriva::SaveIcon(
              {drawing::PaintSmoothApplicationIcon(16), drawing::PaintApplicationIcon(),

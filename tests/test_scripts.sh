@@ -84,7 +84,8 @@ qt        | bash scripts/build-facts CALORIVA_QT_WEB             | 0 | @CACHE@/q
 qt        | bash scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR  | 1 | build-facts: dpkg-architecture is missing: run scripts/install-deps
 bare      | bash scripts/qt-ready web                            | 1 | em++ is missing: run scripts/install-deps --web
 bare      | bash scripts/qt-ready windows                        | 1 | x86_64-w64-mingw32-g++-posix is missing: run scripts/install-deps --windows
-bare      | bash scripts/qt-ready                                | 2 | usage: scripts/qt-ready windows|web (Qt for Windows or for the browser)
+bare      | bash scripts/qt-ready arm64                          | 1 | aarch64-linux-gnu-g++ is missing: run scripts/install-deps --arm64
+bare      | bash scripts/qt-ready                                | 2 | usage: scripts/qt-ready windows|web|arm64 (Qt for Windows, the browser or 64-bit ARM)
 web       | bash scripts/qt-ready web                            | 1 | Qt for the browser is not built: run scripts/build-qt web (about 40 minutes)
 web-built | bash scripts/qt-ready web                            | 0 | @CACHE@/qt-6.4.2-wasm
 bare      | bash scripts/build-qt web                            | 1 | install-deps: apt-get is missing: build on Debian 12, or install the packages above by hand

@@ -10,8 +10,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The Makefile's targets are its .PHONY list (every target a person runs is phony).
 make_targets=$(sed -n '/^\.PHONY:/,/[^\\]$/p' "$source_dir/Makefile" | tr -d '\\' |
                sed 's/^\.PHONY://' | tr -s ' \t' '\n' | sed '/^$/d' | sort)
-readme_targets=$(sed -n 's/^| `make \([a-z-]*\)` |.*/\1/p' "$source_dir/README.md" | sort)
-help_targets=$(make -s -C "$source_dir" help | sed -n 's/^  make \([a-z-]*\) .*/\1/p' | sort)
+readme_targets=$(sed -n 's/^| `make \([a-z0-9-]*\)` |.*/\1/p' "$source_dir/README.md" | sort)
+help_targets=$(make -s -C "$source_dir" help | sed -n 's/^  make \([a-z0-9-]*\) .*/\1/p' | sort)
 
 [ -n "$make_targets" ] || fail "no .PHONY list found in the Makefile"
 missing=$(comm -23 <(echo "$make_targets") <(echo "$readme_targets"))

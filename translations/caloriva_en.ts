@@ -544,6 +544,10 @@
         <source>Le simulateur se lit mieux sur un écran plus grand.</source>
         <translation>The simulator is easier to read on a larger screen.</translation>
     </message>
+    <message>
+        <source>Une nouvelle version du simulateur est installée.</source>
+        <translation>A new version of the simulator has been installed.</translation>
+    </message>
 </context>
 <context>
     <name>caloriva::PictureSwitcher</name>

@@ -19,5 +19,6 @@ function pageTexts(translated) {
     refused: qsTranslate("caloriva::Page", "Le navigateur a refusé la copie dans le presse-papiers."),
     small: qsTranslate("caloriva::Page",
                        "Le simulateur se lit mieux sur un écran plus grand."),
+    updated: qsTranslate("caloriva::Page", "Une nouvelle version du simulateur est installée."),
   };
 }

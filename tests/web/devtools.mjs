@@ -132,6 +132,32 @@ export class Page {
                     { width, height, deviceScaleFactor: 1, mobile: this.browser.screen.touch });
   }
 
+  // The network gone, as when a classroom's Wi-Fi drops; or back.
+  async setOffline(offline) {
+    await this.send("Network.enable");
+    await this.send("Network.emulateNetworkConditions",
+                    { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+
+  // A script run in every document the page opens from now on, before the page's own scripts.
+  async beforeEachDocument(source) {
+    await this.send("Page.addScriptToEvaluateOnNewDocument", { source });
+  }
+
+  // The room the browser gives `origin` to store in, as on a nearly full disk.
+  async limitStorage(origin, bytes) {
+    await this.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: bytes });
+  }
+
+  // The manifest the page links, as the browser reads it, and what keeps the browser from
+  // installing the page as an app.
+  async appManifest() {
+    const { url, errors, data } = await this.send("Page.getAppManifest");
+    const { installabilityErrors } = await this.send("Page.getInstallabilityErrors");
+    return { url, errors, manifest: data ? JSON.parse(data) : null,
+             installabilityErrors: installabilityErrors.map(({ errorId }) => errorId) };
+  }
+
   async grantClipboard(origin) {
     await this.browser.send("Browser.grantPermissions", {
       origin, permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });

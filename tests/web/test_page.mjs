@@ -3,19 +3,24 @@
 // tests/test_page_scenario.cpp plays on the desktop. The copied table must be that run's byte for
 // byte, with its HTML flavour beside it, and at ×1 the graph its pixel for pixel; every window
 // must show whole in the viewport, scaled to fit it; "Quitter" must end the program with the
-// page's own message and no error. Prints the page's figures.
-//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [chromium|firefox|webkit] [WIDTHxHEIGHT] [touch]
-import { createServer } from "node:http";
+// page's own message and no error. Prints the page's figures. Offline (Chromium), the page is
+// first visited, then the network goes and the scenario is played in the page opened again.
+//   node test_page.mjs WEB_FOLDER REFERENCE_FOLDER [chromium|firefox|webkit] [WIDTHxHEIGHT]
+//                      [touch] [offline]
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { decodePng } from "./png.mjs";
 import { describeLateness, describeSplit, splitProfile, timerWatch } from "./profile.mjs";
+import { serveFolder } from "./static-server.mjs";
 
-const [folder, references, engine = "chromium", size = "1400x950", input = "mouse"] =
+const [folder, references, engine = "chromium", size = "1400x950", ...modes] =
     process.argv.slice(2);
 const [viewportWidth, viewportHeight] = size.split("x").map(Number);
-const byTouch = input === "touch";
+const byTouch = modes.includes("touch");
+const offline = modes.includes("offline");
+// The run's name in the files it leaves: engine, size and modes.
+const runName = [engine, size, ...modes].join("-");
 const drivers = {
   chromium: async () => (await import("./devtools.mjs")).ChromiumBrowser,
   firefox: async () => (await import("./firefox.mjs")).FirefoxBrowser,
@@ -67,47 +72,13 @@ const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 
 // The graph window's move by its title bar: far enough down to leave "Quitter" in sight.
 const graphMove = { x: 30, y: 80 };
 
-// ---- A plain static server for the folder ----------------------------------------------------
 // In Chromium the server keeps back the .wasm's last piece until the page has begun compiling it
 // (the page asks for /compiling as it does): a page that read the whole program before compiling
-// it would wait for that piece in vain, until the time limit.
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                ".wasm": "application/wasm", ".png": "image/png" };
-const holdsBack = engine === "chromium";
-let compilingBegan;
-const compiling = new Promise(resolve => { compilingBegan = resolve; });
-let compiledWhileArriving;
-const server = createServer(async (request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, "http://page").pathname));
-  if (path === "/compiling") {
-    compilingBegan();
-    response.writeHead(204).end();
-    return;
-  }
-  let body;
-  try {
-    body = readFileSync(join(folder, path === "/" ? "index.html" : path));
-  } catch {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
-                            "Content-Length": body.length });
-  if (!holdsBack || extname(path) !== ".wasm") {
-    response.end(body);
-    return;
-  }
-  const tail = Math.min(65536, body.length);
-  response.write(body.subarray(0, body.length - tail));
-  let limit;
-  compiledWhileArriving = await Promise.race([
-    compiling.then(() => true),
-    new Promise(resolve => { limit = setTimeout(resolve, 30000, false); })]);
-  clearTimeout(limit);
-  response.end(body.subarray(body.length - tail));
-});
-await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+// it would wait for that piece in vain, until the time limit. Offline, the kept page compiles what
+// its worker hands it.
+const holdsBack = engine === "chromium" && !offline;
+const site = await serveFolder(folder, { holdBackWasm: holdsBack });
+const origin = site.origin;
 
 // Every wait is for something the page shows or does, with one time limit; what did not come is
 // named in the failure.
@@ -186,7 +157,7 @@ async function checkWindowsInside() {
 // With CALORIVA_PAGE_STAGES set to a folder, the page is saved there at each stage, to look at.
 async function shot(stage) {
   if (!process.env.CALORIVA_PAGE_STAGES) return;
-  const name = `page-${engine}-${size}${byTouch ? "-touch" : ""}-${stage}.png`;
+  const name = `page-${runName}-${stage}.png`;
   writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, name), await page.screenshot());
 }
 
@@ -235,13 +206,24 @@ try {
   if (profiling) {
     await page.send("Page.addScriptToEvaluateOnNewDocument", { source: timerWatch });
   }
+  const firstFrameShows = () => until("the main window's first frame", async () =>
+      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
+  if (offline) {
+    // The first visit, where the page's worker keeps its files; then the classroom's network goes.
+    await page.open(`${origin}/index.html?lang=fr`);
+    await firstFrameShows();
+    await until("the page's files kept by its worker", () => page.evaluate(
+        `navigator.serviceWorker.getRegistration()
+           .then(registration => registration?.active?.state === "activated")`), 60);
+    site.offline = true;
+    await page.setOffline(true);
+  }
   const opened = Date.now();
   await page.open(`${origin}/index.html?lang=fr`);
-  await until("the main window's first frame", async () =>
-      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
+  await firstFrameShows();
   const firstFrame = Date.now() - opened;
   if (holdsBack) {
-    check(compiledWhileArriving === true,
+    check(site.compiledWhileArriving === true,
           "the browser compiles the program while it arrives (streaming compilation)");
   }
   // The program reports its layout as its main window shows; the page scales it after the
@@ -436,7 +418,8 @@ try {
   const wasm = readFileSync(join(folder, "caloriva.wasm"));
   const brotli = bytes => brotliCompressSync(bytes, { params: {
     [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
-  console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}, ` +
+  console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}` +
+              `${offline ? ", offline" : ""}, ` +
               `×${scale.toFixed(3)}): wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
               `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped, ` +
               `${(brotli(wasm).length / 1e6).toFixed(1)} MB brotli; ` +
@@ -448,7 +431,7 @@ try {
   // What the page showed when it went wrong, for whoever reads the failure.
   const shots = process.env.CALORIVA_PAGE_SHOT_DIR ?? ".";
   mkdirSync(shots, { recursive: true });
-  const file = join(shots, `page-failure-${engine}-${size}${byTouch ? "-touch" : ""}.png`);
+  const file = join(shots, `page-failure-${runName}.png`);
   const picture = await page.screenshot().catch(() => null);
   if (picture) writeFileSync(file, picture);
   console.log(page.console.join("\n"));
@@ -456,7 +439,7 @@ try {
   ++failures;
 } finally {
   await browser.close();
-  server.close();
+  site.close();
 }
 if (failures) {
   console.log(`${failures} check(s) failed`);

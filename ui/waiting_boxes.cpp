@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <memory>
 
 namespace caloriva {
 
@@ -21,8 +22,8 @@ void ShowCritical(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void PopUpMenu(QMenu* menu, const QPoint& at) {
-    menu->exec(at);
-    delete menu;
+    const std::unique_ptr<QMenu> closing(menu);
+    closing->exec(at);
 }
 
 }  // namespace caloriva

@@ -6,6 +6,7 @@
 
 #include "ui/instruments/control_painting.h"
 #include "ui/instruments/instrument_accessibility.h"
+#include "ui/waiting_boxes.h"
 
 namespace caloriva {
 namespace {
@@ -56,14 +57,14 @@ void GraphImage::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("GraphMenu"));
-    connect(menu.addAction(tr("Copier le graphique")), &QAction::triggered, this,
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("GraphMenu"));
+    connect(menu->addAction(tr("Copier le graphique")), &QAction::triggered, this,
             &GraphImage::copyRequested);
     // From the Menu key the menu opens at the graph's corner, not wherever the mouse rests.
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                   : mapToGlobal(QPoint(8, 8));
-    menu.exec(at);
+    PopUpMenu(menu, at);
 }
 
 }  // namespace caloriva

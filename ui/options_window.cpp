@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
@@ -19,6 +17,7 @@
 #include "ui/instruments/slide_switch.h"
 #include "ui/instruments/vertical_slider.h"
 #include "ui/value_label.h"
+#include "ui/waiting_boxes.h"
 #include "ui/window_look.h"
 
 namespace caloriva {
@@ -342,20 +341,19 @@ void OptionsWindow::EnterParameter(Parameter parameter) {
     }
     const ValueBoxRow& row = RowOf(parameter);
     const QString defaultText = QString::fromUtf8(row.defaultText);
-    bool confirmed = false;
-    QString text =
-        QInputDialog::getText(this, tr(row.title), tr(row.prompt.source, row.prompt.comment),
-                              QLineEdit::Normal, defaultText, &confirmed);
-    // Cancelling or closing the box enters its default text.
-    if (!confirmed) {
-        text = defaultText;
-    }
+    AskText(this, tr(row.title), tr(row.prompt.source, row.prompt.comment), defaultText,
+            [this, parameter, defaultText](const QString& typed, bool confirmed) {
+                // Cancelling or closing the box enters its default text.
+                TakeTypedText(parameter, confirmed ? typed : defaultText);
+            });
+}
+
+void OptionsWindow::TakeTypedText(Parameter parameter, const QString& text) {
     TextReading reading;
     try {
         reading = TextToReal(text.toStdString());
     } catch (const NumberOverflow&) {
-        QMessageBox::critical(this, QStringLiteral("Caloriva"),
-                              tr("Nombre trop grand : %1").arg(text));
+        ShowCritical(this, QStringLiteral("Caloriva"), tr("Nombre trop grand : %1").arg(text));
         return;
     }
     // The whole text must be a number: "1.5x" is refused, not taken as the 15 its digits make.

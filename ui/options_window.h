@@ -87,6 +87,8 @@ class OptionsWindow : public QWidget {
 
     // Handlers.
     void EnterParameter(Parameter parameter);
+    // The text the input box gave back, read as a number and sent on.
+    void TakeTypedText(Parameter parameter, const QString& text);
     void PaceChanged(int position);
 
     const SimulationState& state_;

@@ -9,8 +9,9 @@
 //                      [touch] [offline]
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { decodePng } from "./png.mjs";
+import { describeLateness, describeSplit, splitProfile, timerWatch } from "./profile.mjs";
 import { serveFolder } from "./static-server.mjs";
 
 const [folder, references, engine = "chromium", size = "1400x950", ...modes] =
@@ -71,7 +72,12 @@ const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 
 // The graph window's move by its title bar: far enough down to leave "Quitter" in sight.
 const graphMove = { x: 30, y: 80 };
 
-const site = await serveFolder(folder);
+// In Chromium the server keeps back the .wasm's last piece until the page has begun compiling it
+// (the page asks for /compiling as it does): a page that read the whole program before compiling
+// it would wait for that piece in vain, until the time limit. Offline, the kept page compiles what
+// its worker hands it.
+const holdsBack = engine === "chromium" && !offline;
+const site = await serveFolder(folder, { holdBackWasm: holdsBack });
 const origin = site.origin;
 
 // Every wait is for something the page shows or does, with one time limit; what did not come is
@@ -155,10 +161,51 @@ async function shot(stage) {
   writeFileSync(join(process.env.CALORIVA_PAGE_STAGES, name), await page.screenshot());
 }
 
+// With CALORIVA_PAGE_PROFILE set, in Chromium, the pace's measurement window is profiled: where
+// the main thread's time goes, and how late the timers fire (profile.mjs). Set to "no-frames",
+// the page's animation frames are held back meanwhile: the windows paint, but nothing is
+// composited or drawn with WebGL.
+const profiling = engine === "chromium" && process.env.CALORIVA_PAGE_PROFILE;
+async function startProfile() {
+  await page.evaluate("timerLateness.length = 0");
+  if (profiling === "no-frames") {
+    await page.evaluate(`(() => {
+      const held = [];
+      const plain = window.requestAnimationFrame;
+      window.requestAnimationFrame = callback => { held.push(callback); return 0; };
+      window.framesBack = () => {
+        window.requestAnimationFrame = plain;
+        plain(time => held.forEach(callback => callback(time)));
+      };
+    })()`);
+  }
+  await page.send("Profiler.enable");
+  await page.send("Profiler.setSamplingInterval", { interval: 250 });
+  await page.send("Profiler.start");
+}
+async function endProfile() {
+  const { profile } = await page.send("Profiler.stop");
+  console.log(`the main thread during the paced run${profiling === "no-frames"
+               ? ", with no animation frame" : ""}:\n${describeSplit(splitProfile(profile))}`);
+  console.log(`  timers: ${describeLateness(await page.evaluate("timerLateness"), 10)}`);
+}
+
 try {
   await page.grantClipboard(origin);
 
   // ---- Load and first frame ----
+  if (holdsBack) {
+    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+      const compileStreaming = WebAssembly.compileStreaming;
+      WebAssembly.compileStreaming = source => {
+        fetch("/compiling");
+        return compileStreaming.call(WebAssembly, source);
+      };
+    })()` });
+  }
+  if (profiling) {
+    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: timerWatch });
+  }
   const firstFrameShows = () => until("the main window's first frame", async () =>
       await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
   if (offline) {
@@ -175,6 +222,10 @@ try {
   await page.open(`${origin}/index.html?lang=fr`);
   await firstFrameShows();
   const firstFrame = Date.now() - opened;
+  if (holdsBack) {
+    check(site.compiledWhileArriving === true,
+          "the browser compiles the program while it arrives (streaming compilation)");
+  }
   // The program reports its layout as its main window shows; the page scales it after the
   // first frame.
   await until("the layout's scale", () => page.evaluate("scale.fitted"), 20);
@@ -215,24 +266,30 @@ try {
   const reference = decodePng(readFileSync(join(references, "scenario_graph.png")));
   // The pace: two tables copied during the run, at least `paceWindow` ms apart; the page notes
   // when each copy reaches the clipboard, and the steps made between them are counted from their
-  // rows.
+  // rows, as the program handed them to the clipboard: a read of the clipboard makes the browser
+  // parse the copied HTML on the page's thread, which would hold the run up inside the window.
   const paceWindow = 2500;
   await page.evaluate(`(() => {
     window.copyTimes = [];
     window.copiesWritten = 0;
+    window.copiedTexts = [];
     const write = navigator.clipboard.write.bind(navigator.clipboard);
     navigator.clipboard.write = items => {
       copyTimes.push(performance.now());
+      copiedTexts.push(items[0].getType("text/plain").then(blob => blob.text(), () => ""));
       return write(items).then(() => { ++copiesWritten; });
     };
   })()`);
-  // A click on "Copier  points", and the table it put on the clipboard, with its steps made (the
-  // table lists the whole count; the steps not made yet show a temperature of 0).
-  async function copyPoints() {
+  // A click on "Copier  points", and the table it put on the clipboard (or, `asHanded`, its plain
+  // text as the program handed it over), with its steps made (the table lists the whole count;
+  // the steps not made yet show a temperature of 0).
+  async function copyPoints(asHanded = false) {
     const count = await page.evaluate("copiesWritten") + 1;
     await user.click(controls.copyPoints);
     await until("a copy of the points", () => page.evaluate(`copiesWritten === ${count}`), 10);
-    const flavours = await page.clipboard();
+    const flavours = asHanded
+      ? { "text/plain": await page.evaluate(`copiedTexts[${count - 1}]`) }
+      : await page.clipboard();
     const table = flavours["text/plain"] ?? "";
     const steps = table.split("\r\n").slice(4).filter(row => /^[^\t]+\t(?!0\t)/.test(row)).length;
     return { flavours, table, steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
@@ -245,11 +302,14 @@ try {
                    copyButtonInFront, 5).catch(() => {});
   check(differingPixels((await pixels(copyButtonFace)).rgba, copyButtonInFront.rgba) === 0,
         "a click on the main window leaves the graph window in front of it");
-  const first = await copyPoints();
+  const first = await copyPoints(true);
+  if (profiling) await startProfile();
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(
       `performance.now() - copyTimes[0] >= ${paceWindow}`), paceWindow / 1000 + 10);
-  const second = await copyPoints();
+  if (profiling) await endProfile();
+  const second = await copyPoints(true);
+  if (profiling) await page.evaluate("window.framesBack?.()");
   const pace = (second.steps - first.steps) / ((second.time - first.time) / 1000);
   // The run ends when the copied table has its 500 steps at 10 ms.
   const expected = readFileSync(join(references, "scenario_points.txt"), "utf8");
@@ -356,10 +416,13 @@ try {
   check(errors.length === 0, `no error in the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   const wasm = readFileSync(join(folder, "caloriva.wasm"));
+  const brotli = bytes => brotliCompressSync(bytes, { params: {
+    [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
   console.log(`figures (${page.name}, ${size}${byTouch ? ", by touch" : ""}` +
               `${offline ? ", offline" : ""}, ` +
               `×${scale.toFixed(3)}): wasm ${(wasm.length / 1e6).toFixed(1)} MB, ` +
-              `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped; ` +
+              `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped, ` +
+              `${(brotli(wasm).length / 1e6).toFixed(1)} MB brotli; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
               `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); ` +
               `memory ${(wasmMemory / 1048576).toFixed(0)} MiB of WebAssembly; ` +

@@ -1,0 +1,44 @@
+// The browser's waiting boxes: made as the toolkit's static functions make them, shown modal to
+// the whole program as exec() shows them, and answering when they close (the desktop's are in
+// waiting_boxes.cpp).
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/waiting_boxes.h"
+
+namespace caloriva {
+
+void AskText(QWidget* parent, const QString& title, const QString& label, const QString& text,
+             std::function<void(const QString& typed, bool confirmed)> answered) {
+    auto* box = new QInputDialog(parent);
+    box->setWindowTitle(title);
+    box->setLabelText(label);
+    box->setTextValue(text);
+    box->setTextEchoMode(QLineEdit::Normal);
+    box->setModal(true);
+    QObject::connect(box, &QDialog::finished, box,
+                     [box, answered = std::move(answered)](int result) {
+                         answered(box->textValue(), result == QDialog::Accepted);
+                         box->deleteLater();
+                     });
+    box->show();
+}
+
+void ShowCritical(QWidget* parent, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent);
+    box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    box->setModal(true);
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    box->show();
+}
+
+void PopUpMenu(QMenu* menu, const QPoint& at) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu opens on a press, which the page's toolkit follows, once handled, by closing every
+    // open menu if no window took it: it shows after that.
+    QTimer::singleShot(0, menu, [menu, at] { menu->popup(at); });
+}
+
+}  // namespace caloriva

@@ -37,7 +37,9 @@ stand_in qt dpkg-query 'case "$*" in *Status-Status*) printf "installed 6.4.2+df
 # The browser's tools too.
 make_machine web
 cp "$work/qt/bin/dpkg-query" "$work/web/bin/"
-for tool in em++ ninja node chromium firefox-esr WebKitWebDriver Xvfb xclip; do stand_in web "$tool"; done
+for tool in em++ ninja node pyftsubset chromium firefox-esr WebKitWebDriver Xvfb xclip; do
+    stand_in web "$tool"
+done
 # And Qt for the browser built in the cache.
 make_machine web-built
 cp "$work/web/bin/"* "$work/web-built/bin/" 2>/dev/null || true

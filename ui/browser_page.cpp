@@ -45,11 +45,15 @@ void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours)
     Page().call<void>("copy", item);
 }
 
-void ConnectPage(QApplication& application, Program& program) {
-    // exec() hands the page back at once and the program lives on in main's frame, which never
-    // returns: when the main window closes, the page ends it in the windows' place.
-    application.setQuitOnLastWindowClosed(false);
-    QObject::connect(&program.Main(), &MainWindow::closing, [] { Page().call<void>("ended"); });
+void ConnectPage(std::unique_ptr<QApplication> application, std::unique_ptr<Program> program) {
+    // exec() hands the page back at once by unwinding main's frame, whose destructors run on the
+    // way; the program lives on from the page's events, so it is kept here, never destroyed.
+    // When the main window closes, the page ends it in the windows' place.
+    static const std::unique_ptr<QApplication> keptApplication = std::move(application);
+    static const std::unique_ptr<Program> keptProgram = std::move(program);
+    keptApplication->setQuitOnLastWindowClosed(false);
+    QObject::connect(&keptProgram->Main(), &MainWindow::closing,
+                     [] { Page().call<void>("ended"); });
 
     // A new scale changes the screen's size and its pixel ratio, which only a full repaint takes.
     QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, [] {
@@ -57,14 +61,15 @@ void ConnectPage(QApplication& application, Program& program) {
             widget->update();
         }
     });
-    const QRect extent = LayoutExtent(program);
+    const QRect extent = LayoutExtent(*keptProgram);
     Page().call<void>("fit", extent.right() + 1, extent.bottom() + 1);
 
     // A tablet shows its keyboard for a focused text field of the page's own.
-    QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-        Page().call<void>("textEntry",
-                          now != nullptr && now->testAttribute(Qt::WA_InputMethodEnabled));
-    });
+    QObject::connect(
+        keptApplication.get(), &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+            Page().call<void>("textEntry",
+                              now != nullptr && now->testAttribute(Qt::WA_InputMethodEnabled));
+        });
 }
 
 }  // namespace caloriva

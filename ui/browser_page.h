@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,8 @@ void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours)
 
 // Ties the running program to its page once its main window shows: the page scales the windows'
 // layout to its viewport, raises the tablet's keyboard for a text box, and puts its ended message
-// in the windows' place when the main window closes.
-void ConnectPage(QApplication& application, Program& program);
+// in the windows' place when the main window closes. The page keeps the application and the
+// program from then on, for as long as it shows.
+void ConnectPage(std::unique_ptr<QApplication> application, std::unique_ptr<Program> program);
 
 }  // namespace caloriva

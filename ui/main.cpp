@@ -1,6 +1,8 @@
 // Start-up of the simulator: the command line and the language, the application on its display
 // with its translations, then the windows and the event loop until the main window closes.
 #include <QApplication>
+#include <memory>
+#include <utility>
 
 #include "ui/program.h"
 #include "ui/start_up.h"
@@ -14,14 +16,14 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
-    const auto application = caloriva::OpenApplication(argc, argv, commandLine.language);
+    auto application = caloriva::OpenApplication(argc, argv, commandLine.language);
     caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
-    caloriva::Program program;
+    auto program = std::make_unique<caloriva::Program>();
     // Made visible rather than shown: show() lets the browser take the whole page for the window.
-    program.Main().setVisible(true);
+    program->Main().setVisible(true);
 #ifdef Q_OS_WASM
-    caloriva::ConnectPage(*application, program);
+    caloriva::ConnectPage(std::move(application), std::move(program));
 #endif
     return QApplication::exec();
 }

@@ -2,8 +2,9 @@
 // language; a new version on the server takes the place of the kept one at the next visit, and
 // the page says so; a new version that arrives broken leaves the kept one whole, which then opens
 // without the network; and where the browser keeps nothing (no service worker, its script missing,
-// a full disk), the page runs from the network as before, with no error. The lesson played
-// without the network is test_page.mjs's offline run.
+// a full disk), the page runs from the network as before, with no error. A browser too old for the
+// program is told what it needs. The lesson played without the network is test_page.mjs's offline
+// run.
 //   node test_offline.mjs WEB_FOLDER
 import { createHash } from "node:crypto";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -175,6 +176,22 @@ try {
     check(keptNothing && ran && errors(page).length === 0,
           `with ${fault}, the page runs and keeps nothing, with no error` +
           (errors(page).length ? `: ${errors(page).join(" | ")}` : ""));
+  }
+
+  // ---- A browser older than WebAssembly's exceptions is told what it needs, and loads nothing ----
+  {
+    const site = await serveFolder(folder);
+    sites.push(site);
+    const page = await browser.newPage();
+    await page.beforeEachDocument("WebAssembly.validate = () => false;");
+    await page.open(`${site.origin}/index.html?lang=en`);
+    const needs = "Caloriva needs a browser that knows WebAssembly and WebGL.";
+    const status = "document.getElementById('status').textContent";
+    await until("the page's sentence", async () => await page.evaluate(status) === needs, 20)
+      .catch(() => {});
+    const said = await page.evaluate(status);
+    check(said === needs && !site.requests.includes("/caloriva.wasm"),
+          `a browser without WebAssembly's exceptions is told "${said}", and loads nothing`);
   }
 } catch (error) {
   console.log(`FAIL ${error.message}`);

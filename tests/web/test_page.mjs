@@ -264,35 +264,46 @@ try {
   await shot("3-heater");
 
   const reference = decodePng(readFileSync(join(references, "scenario_graph.png")));
-  // The pace: two tables copied during the run, at least `paceWindow` ms apart; the page notes
-  // when each copy reaches the clipboard, and the steps made between them are counted from their
-  // rows, as the program handed them to the clipboard: a read of the clipboard makes the browser
-  // parse the copied HTML on the page's thread, which would hold the run up inside the window.
+  // The pace: the steps made between two tables copied during the run, at least `paceWindow` ms
+  // apart, counted from their rows. The click on a copy reaches the program, which builds the
+  // table of the steps made so far and hands it over, all within the click's event: no step is
+  // made from its start to its end, the page having one thread. The window runs from the end of
+  // the first copy's click to the start of the second's, so that no copy's work lies inside it,
+  // as none lies inside the desktop's measured run. These two tables stop at the page: a write to
+  // the clipboard makes the browser parse the copied HTML on the page's thread.
   const paceWindow = 2500;
   await page.evaluate(`(() => {
-    window.copyTimes = [];
-    window.copiesWritten = 0;
-    window.copiedTexts = [];
+    window.copies = [];
+    window.keepCopies = false;
+    let clicked = 0;
+    window.addEventListener("pointerup", () => { clicked = performance.now(); }, true);
+    window.addEventListener("pointerup", () => {
+      if (copies.at(-1)?.clicked === clicked) copies.at(-1).released = performance.now();
+    });
     const write = navigator.clipboard.write.bind(navigator.clipboard);
     navigator.clipboard.write = items => {
-      copyTimes.push(performance.now());
-      copiedTexts.push(items[0].getType("text/plain").then(blob => blob.text(), () => ""));
-      return write(items).then(() => { ++copiesWritten; });
+      const copy = { clicked, written: false };
+      copy.text = items[0].getType("text/plain").then(blob => blob.text(), () => "");
+      copies.push(copy);
+      return (keepCopies ? Promise.resolve() : write(items)).then(() => { copy.written = true; });
     };
   })()`);
-  // A click on "Copier  points", and the table it put on the clipboard (or, `asHanded`, its plain
-  // text as the program handed it over), with its steps made (the table lists the whole count;
-  // the steps not made yet show a temperature of 0).
-  async function copyPoints(asHanded = false) {
-    const count = await page.evaluate("copiesWritten") + 1;
+  // A click on "Copier  points", and the table it put on the clipboard (or, `kept`, its plain
+  // text as the program handed it over, kept from the clipboard), with its steps made (the table
+  // lists the whole count; the steps not made yet show a temperature of 0).
+  async function copyPoints(kept = false) {
+    const count = await page.evaluate(`keepCopies = ${kept}; copies.length`) + 1;
     await user.click(controls.copyPoints);
-    await until("a copy of the points", () => page.evaluate(`copiesWritten === ${count}`), 10);
-    const flavours = asHanded
-      ? { "text/plain": await page.evaluate(`copiedTexts[${count - 1}]`) }
+    await until("a copy of the points", () => page.evaluate(
+        `copies.length === ${count} && copies[${count - 1}].written`), 10);
+    const flavours = kept
+      ? { "text/plain": await page.evaluate(`copies[${count - 1}].text`) }
       : await page.clipboard();
     const table = flavours["text/plain"] ?? "";
     const steps = table.split("\r\n").slice(4).filter(row => /^[^\t]+\t(?!0\t)/.test(row)).length;
-    return { flavours, table, steps, time: await page.evaluate(`copyTimes[${count - 1}]`) };
+    const { clicked, released } = await page.evaluate(
+        `({ clicked: copies[${count - 1}].clicked, released: copies[${count - 1}].released })`);
+    return { flavours, table, steps, clicked, released };
   }
   const graphBeforeRun = await pixels(graphImage);
   await user.click(controls.simulate);
@@ -306,11 +317,12 @@ try {
   if (profiling) await startProfile();
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(
-      `performance.now() - copyTimes[0] >= ${paceWindow}`), paceWindow / 1000 + 10);
+      `performance.now() - copies[0].released >= ${paceWindow}`), paceWindow / 1000 + 10);
   if (profiling) await endProfile();
   const second = await copyPoints(true);
   if (profiling) await page.evaluate("window.framesBack?.()");
-  const pace = (second.steps - first.steps) / ((second.time - first.time) / 1000);
+  const paceSeconds = (second.clicked - first.released) / 1000;
+  const pace = (second.steps - first.steps) / paceSeconds;
   // The run ends when the copied table has its 500 steps at 10 ms.
   const expected = readFileSync(join(references, "scenario_points.txt"), "utf8");
   const whole = expected.split("\r\n").slice(4).filter(row => row.includes("\t")).length;
@@ -381,10 +393,10 @@ try {
                                  before).catch(() => false);
   await shot("6-moved");
   const copyMoved = { x: controls.copyPoints.x + graphMove.x, y: controls.copyPoints.y + graphMove.y };
-  const written = await page.evaluate("copiesWritten");
+  const copiesBefore = await page.evaluate("copies.length");
   await user.click(copyMoved);
   const copiedThere = await until("a copy from the moved graph window", () => page.evaluate(
-      `copiesWritten > ${written}`), 10).catch(() => false);
+      `copies.length > ${copiesBefore} && copies.at(-1).written`), 10).catch(() => false);
   check(moved && copiedThere, "the graph window moved by its title bar, its buttons with it");
 
   // ---- The tablet turned upright to a phone's width, then back: the windows follow ----
@@ -424,7 +436,7 @@ try {
               `${(gzipSync(wasm, { level: 9 }).length / 1e6).toFixed(1)} MB gzipped, ` +
               `${(brotli(wasm).length / 1e6).toFixed(1)} MB brotli; ` +
               `first frame ${firstFrame} ms; pace at 10 ms ${pace.toFixed(1)} steps/s ` +
-              `(between two copies ${((second.time - first.time) / 1000).toFixed(1)} s apart); ` +
+              `(${paceSeconds.toFixed(1)} s between two copies); ` +
               `memory ${(wasmMemory / 1048576).toFixed(0)} MiB of WebAssembly; ` +
               `the whole test ${((Date.now() - started) / 1000).toFixed(0)} s`);
 } catch (error) {

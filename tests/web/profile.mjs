@@ -15,8 +15,10 @@ const parts = [
 const browserParts = { "(idle)": "idle", "(garbage collector)": "garbage collection",
                        "(program)": "the browser's own work" };
 
-// { part: milliseconds } over the profile's whole time.
-export function splitProfile({ nodes, samples, timeDeltas }) {
+// { part: milliseconds } over the profile's time from `from` to `to` (the page's clock, which runs
+// `offset` ms ahead of the profile's).
+export function splitProfile({ nodes, samples, timeDeltas, startTime }, from = -Infinity,
+                             to = Infinity, offset = 0) {
   const byId = new Map(nodes.map(node => [node.id, node]));
   const parent = new Map();
   for (const node of nodes) {
@@ -36,7 +38,10 @@ export function splitProfile({ nodes, samples, timeDeltas }) {
     return part;
   };
   const split = {};
+  let at = startTime / 1000 + offset;
   samples.forEach((id, i) => {
+    at += timeDeltas[i] / 1000;
+    if (at < from || at > to) return;
     const part = classify(id);
     split[part] = (split[part] ?? 0) + (timeDeltas[i + 1] ?? 0) / 1000;
   });
@@ -52,14 +57,14 @@ export function describeSplit(split) {
 }
 
 // Installed in the page before it loads: each timer's lateness, from the time it was due to the
-// time its callback ran (milliseconds), in window.timerLateness.
+// time its callback ran, with that time, [time, lateness] (milliseconds), in window.timerLateness.
 export const timerWatch = `(() => {
   window.timerLateness = [];
   const setTimeoutPlain = window.setTimeout;
   window.setTimeout = (callback, delay = 0, ...rest) => {
     const due = performance.now() + Number(delay);
     return setTimeoutPlain(() => {
-      if (delay >= 1) timerLateness.push(performance.now() - due);
+      if (delay >= 1) timerLateness.push([performance.now(), performance.now() - due]);
       if (typeof callback === "function") callback(...rest);
     }, delay);
   };

@@ -162,12 +162,13 @@ async function shot(stage) {
 }
 
 // With CALORIVA_PAGE_PROFILE set, in Chromium, the pace's measurement window is profiled: where
-// the main thread's time goes, and how late the timers fire (profile.mjs). Set to "no-frames",
-// the page's animation frames are held back meanwhile: the windows paint, but nothing is
-// composited or drawn with WebGL.
+// the main thread's time goes, and how late the timers fire (profile.mjs). The profiler starts
+// before the copy that opens the window and stops after the one that closes it, since starting
+// and stopping hold the page's thread up for a tenth of a second; only the window's samples and
+// timers count. Set to "no-frames", the page's animation frames are held back meanwhile: the
+// windows paint, but nothing is composited or drawn with WebGL.
 const profiling = engine === "chromium" && process.env.CALORIVA_PAGE_PROFILE;
 async function startProfile() {
-  await page.evaluate("timerLateness.length = 0");
   if (profiling === "no-frames") {
     await page.evaluate(`(() => {
       const held = [];
@@ -183,11 +184,17 @@ async function startProfile() {
   await page.send("Profiler.setSamplingInterval", { interval: 250 });
   await page.send("Profiler.start");
 }
-async function endProfile() {
+// The split of the window from `from` to `to` (the page's clock): the profile's own clock is set
+// against the page's as it stops.
+async function endProfile(from, to) {
+  const stopped = await page.evaluate("performance.now()");
   const { profile } = await page.send("Profiler.stop");
+  const split = splitProfile(profile, from, to, stopped - profile.endTime / 1000);
   console.log(`the main thread during the paced run${profiling === "no-frames"
-               ? ", with no animation frame" : ""}:\n${describeSplit(splitProfile(profile))}`);
-  console.log(`  timers: ${describeLateness(await page.evaluate("timerLateness"), 10)}`);
+               ? ", with no animation frame" : ""}:\n${describeSplit(split)}`);
+  const lateness = await page.evaluate(
+      `timerLateness.filter(([at]) => at >= ${from} && at <= ${to}).map(([, late]) => late)`);
+  console.log(`  timers: ${describeLateness(lateness, 10)}`);
 }
 
 try {
@@ -313,13 +320,13 @@ try {
                    copyButtonInFront, 5).catch(() => {});
   check(differingPixels((await pixels(copyButtonFace)).rgba, copyButtonInFront.rgba) === 0,
         "a click on the main window leaves the graph window in front of it");
-  const first = await copyPoints(true);
   if (profiling) await startProfile();
+  const first = await copyPoints(true);
   // The measurement window, on the page's clock: not a wait for the program.
   await until("the end of the pace's measurement window", () => page.evaluate(
       `performance.now() - copies[0].released >= ${paceWindow}`), paceWindow / 1000 + 10);
-  if (profiling) await endProfile();
   const second = await copyPoints(true);
+  if (profiling) await endProfile(first.released, second.clicked);
   if (profiling) await page.evaluate("window.framesBack?.()");
   const paceSeconds = (second.clicked - first.released) / 1000;
   const pace = (second.steps - first.steps) / paceSeconds;

@@ -133,9 +133,10 @@ test-windows: windows
 	    status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 	bash tests/test_installer.sh build-windows/Caloriva-*-setup.exe
 
-# The program as a web page, cross-built with emscripten against Qt built once for the browser
-# (scripts/install-deps --web, then scripts/build-qt web): build-web/ then holds
-# Caloriva-<version>-web/, a folder of static files, and its zip.
+# The program as a web page, cross-built with Debian 13's emscripten against Qt 6.8 built once for
+# the browser, both in the page's Debian 13 root (scripts/install-deps --web, then scripts/build-qt
+# web), where scripts/web-run runs the build: build-web/ then holds Caloriva-<version>-web/, a
+# folder of static files, and its zip.
 WEB_CONFIGURE = bash scripts/web-run cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$(bash scripts/build-facts CALORIVA_EMSCRIPTEN_TOOLCHAIN) $(CMAKE_FLAGS)
 web:
@@ -143,10 +144,11 @@ web:
 	@qt=$$(bash scripts/qt-ready web) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
-# The suite of the browser's build under node: the tests that need no window.
+# The browser's build of the suite, built in the root and run on this machine: the tests that need
+# no window under node, and the page played in Chromium, Firefox and WebKit.
 test-web: web
 	bash scripts/web-run cmake --build build-web -j $(JOBS)
-	cd build-web && bash ../scripts/web-run ctest --output-on-failure -j $(JOBS)
+	cd build-web && ctest --output-on-failure -j $(JOBS)
 
 # The program for 64-bit ARM (a Raspberry Pi, an ARM Chromebook), cross-built against Debian's own
 # arm64 Qt: build-arm64/ then holds caloriva_<version>_arm64.deb. scripts/install-deps --arm64

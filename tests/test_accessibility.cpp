@@ -5,7 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QSet>
 #include <QSignalSpy>
 #include <QString>
@@ -211,6 +215,26 @@ TEST_P(ControlAccessibilityTest, HasItsNameRoleAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlAccessibilityTest, ::testing::ValuesIn(kControls),
                          testing::CaseName());
+
+// The page's accessibility test (tests/web/test_page_accessibility.mjs) looks for these names,
+// roles and values in the browser's tree: its table, tests/web/accessible_controls.json, is this
+// one, [name, role, value] per control, in the same order.
+TEST(PageAccessibilityTableTest, IsTheDesktops) {
+    QFile file(QStringLiteral(CALORIVA_WEB_TESTS "/accessible_controls.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(kControls.size()));
+    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlCase& c = kControls[i];
+        SCOPED_TRACE(c.name);
+        const QJsonArray row = rows[static_cast<qsizetype>(i)].toArray();
+        ASSERT_EQ(row.size(), 3);
+        EXPECT_EQ(row[0].toString(), QString::fromUtf8(c.accessibleName));
+        EXPECT_EQ(roles.keyToValue(row[1].toString().toLatin1().constData()), c.role);
+        EXPECT_EQ(row[2].toString(), QString::fromUtf8(c.value));
+    }
+}
 
 TEST_F(AccessibilityTest, TheThreeWindowsAreWindows) {
     ASSERT_NO_FATAL_FAILURE(ShowEveryControl());

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QPointingDevice>
 #include <QStringList>
+#include <QStyleHints>
 #include <QWindow>
 #include <functional>
 #include <ostream>
@@ -659,8 +661,47 @@ INSTANTIATE_TEST_SUITE_P(
                      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(),
                                                focus->mapToGlobal(QPoint()));
                      QApplication::sendEvent(focus, &menuKey);
+                 }},
+        // A finger held still on the picture, as on a tablet: the menu opens under it, and the
+        // finger lifts once the copy is made.
+        MenuCase{"FingerHeldStill",
+                 [](QWidget& graph, GraphImage& image) {
+                     static QPointingDevice* const finger = QTest::createTouchDevice();
+                     const QPoint at = image.mapTo(&graph, image.rect().center());
+                     QTest::touchEvent(graph.windowHandle(), finger).press(0, at);
+                     EXPECT_TRUE(QTest::qWaitFor(
+                         [] { return !QGuiApplication::clipboard()->image().isNull(); }));
+                     QTest::touchEvent(graph.windowHandle(), finger).release(0, at);
                  }}),
     testing::CaseName());
+
+// Held as long as a finger, neither a mouse's press nor a finger that moves opens the menu.
+TEST_F(KeyboardTest, OnlyAStillFingerHeldOpensTheGraphMenu) {
+    ASSERT_NO_FATAL_FAILURE(ShowEveryControl());
+    auto& image = user_.OnGraph<GraphImage>(testing::kGraphImage);
+    QWidget& graph = user_.Graph();
+    const QPoint at = image.mapTo(&graph, image.rect().center());
+    const int hold = 2 * QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    MenusSeen menus;
+    const ModalAnswerer answerer({}, [&menus](QWidget& opened) {
+        if (qobject_cast<QMenu*>(&opened) != nullptr) {
+            ++menus.count;
+            opened.close();
+        }
+    });
+
+    QTest::mousePress(graph.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(hold);
+    QTest::mouseRelease(graph.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(menus.count, 0) << "a mouse's press held";
+
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    QTest::touchEvent(graph.windowHandle(), finger).press(0, at);
+    QTest::touchEvent(graph.windowHandle(), finger).move(0, at + QPoint(30, 0));
+    QTest::qWait(hold);
+    QTest::touchEvent(graph.windowHandle(), finger).release(0, at + QPoint(30, 0));
+    EXPECT_EQ(menus.count, 0) << "a finger that moved";
+}
 
 }  // namespace
 }  // namespace caloriva

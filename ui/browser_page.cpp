@@ -1,14 +1,21 @@
 // The program's calls into its page, through the object the page's caloriva-page.js puts on the
-// window (packaging/web/).
+// window (packaging/web/), and the windows' scale in the page's viewport.
 #include "ui/browser_page.h"
 
 #include <emscripten/val.h>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <QRect>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "ui/layout_scale.h"
 #include "ui/program.h"
 
 namespace caloriva {
@@ -31,7 +38,53 @@ QRect LayoutExtent(Program& program) {
     return extent;
 }
 
+// Shows the windows at `scale` times their desktop size, each at its place in the layout's
+// pixels: the toolkit's high-density scaling of the page's screen, as a desktop scales a screen of
+// many pixels, paints them sharp at any scale and exactly the desktop's at ×1. The page draws the
+// frames at the same scale first, so that the windows are placed within them.
+void ShowAtScale(QScreen& screen, double scale) {
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        places.emplace_back(window, window->geometry());
+    }
+    Page().call<void>("scaled", scale);
+    QHighDpiScaling::setScreenFactor(&screen, scale);
+    for (const auto& [window, place] : places) {
+        window->setGeometry(place);
+    }
+    // Painted again whole, at the new density.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        widget->update();
+    }
+}
+
+// The button each window carries, for the keyboard and screen readers alone, that turns the
+// toolkit's screen reader on.
+class ToolkitPageTexts final : public QTranslator {
+  public:
+    ToolkitPageTexts(QObject* parent, QString enableScreenReader)
+        : QTranslator(parent), enableScreenReader_(std::move(enableScreenReader)) {}
+
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, "QWasmAccessibility") == 0 &&
+            qstrcmp(sourceText, "Enable Screen Reader") == 0) {
+            return enableScreenReader_;
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    const QString enableScreenReader_;
+};
+
 }  // namespace
+
+void TranslateToolkitForPage(QApplication& application) {
+    QCoreApplication::installTranslator(new ToolkitPageTexts(
+        &application, QCoreApplication::translate("caloriva::Page", "Activer le lecteur d'écran")));
+}
 
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours) {
     auto item = emscripten::val::object();
@@ -46,30 +99,30 @@ void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours)
 }
 
 void ConnectPage(std::unique_ptr<QApplication> application, std::unique_ptr<Program> program) {
-    // exec() hands the page back at once by unwinding main's frame, whose destructors run on the
-    // way; the program lives on from the page's events, so it is kept here, never destroyed.
-    // When the main window closes, the page ends it in the windows' place.
+    // main() returns to the page, its frame's destructors running on the way; the program lives
+    // on from the page's events, so it is kept here, never destroyed. When the main window
+    // closes, the page ends it in the windows' place.
     static const std::unique_ptr<QApplication> keptApplication = std::move(application);
     static const std::unique_ptr<Program> keptProgram = std::move(program);
     keptApplication->setQuitOnLastWindowClosed(false);
     QObject::connect(&keptProgram->Main(), &MainWindow::closing,
                      [] { Page().call<void>("ended"); });
 
-    // A new scale changes the screen's size and its pixel ratio, which only a full repaint takes.
-    QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, [] {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            widget->update();
-        }
-    });
+    // The layout fits the page's viewport, and follows it: a tablet turned, a window resized.
+    // The viewport is the screen's size in the page's own pixels, whatever the scale.
+    QScreen* screen = QGuiApplication::primaryScreen();
     const QRect extent = LayoutExtent(*keptProgram);
-    Page().call<void>("fit", extent.right() + 1, extent.bottom() + 1);
-
-    // A tablet shows its keyboard for a focused text field of the page's own.
-    QObject::connect(
-        keptApplication.get(), &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-            Page().call<void>("textEntry",
-                              now != nullptr && now->testAttribute(Qt::WA_InputMethodEnabled));
-        });
+    const QSizeF layout(extent.right() + 1, extent.bottom() + 1);
+    const auto shown = std::make_shared<double>(0.0);
+    const auto fit = [screen, layout, shown] {
+        const double scale = LayoutScale(screen->handle()->geometry().size().toSizeF(), layout);
+        if (scale != *shown) {
+            *shown = scale;
+            ShowAtScale(*screen, scale);
+        }
+    };
+    QObject::connect(screen, &QScreen::geometryChanged, keptApplication.get(), fit);
+    fit();
 }
 
 }  // namespace caloriva

@@ -1,6 +1,5 @@
-// What the program tells the web page it runs in: a copy for the browser's clipboard, the room its
-// windows need, when a text box wants the tablet's keyboard, and its end. Built for the browser
-// only.
+// What the program tells the web page it runs in: a copy for the browser's clipboard, the scale
+// its windows show at in the page's viewport, and its end. Built for the browser only.
 #pragma once
 
 #include <QApplication>
@@ -17,10 +16,14 @@ class Program;
 // text, that alone. When the browser refuses, the page says so.
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours);
 
-// Ties the running program to its page once its main window shows: the page scales the windows'
-// layout to its viewport, raises the tablet's keyboard for a text box, and puts its ended message
-// in the windows' place when the main window closes. The page keeps the application and the
-// program from then on, for as long as it shows.
+// Gives the toolkit's own texts that only the page shows the program's words, in the program's
+// language: the toolkit's translations lack them. Before the first window shows.
+void TranslateToolkitForPage(QApplication& application);
+
+// Ties the running program to its page once its main window shows: the windows' layout is scaled
+// to the page's viewport and follows it, and the page puts its ended message in the windows' place
+// when the main window closes. The page keeps the application and the program from then on, for
+// as long as it shows.
 void ConnectPage(std::unique_ptr<QApplication> application, std::unique_ptr<Program> program);
 
 }  // namespace caloriva

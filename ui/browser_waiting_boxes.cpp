@@ -2,6 +2,7 @@
 // the whole program as exec() shows them, and answering when they close (the desktop's are in
 // waiting_boxes.cpp).
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -24,6 +25,12 @@ void AskText(QWidget* parent, const QString& title, const QString& label, const 
                          box->deleteLater();
                      });
     box->show();
+    // The box's own choice of focus, made before it shows, does not survive the page's activation
+    // of its window: the text field is given it again, its text selected to be typed over.
+    if (auto* field = box->findChild<QLineEdit*>()) {
+        field->setFocus(Qt::PopupFocusReason);
+        field->selectAll();
+    }
 }
 
 void ShowCritical(QWidget* parent, const QString& title, const QString& text) {

@@ -1,8 +1,13 @@
 #include "ui/graph_image.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QTimerEvent>
 
 #include "ui/instruments/control_painting.h"
 #include "ui/instruments/instrument_accessibility.h"
@@ -57,13 +62,50 @@ void GraphImage::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
+    // From the Menu key the menu opens at the graph's corner, not wherever the mouse rests.
+    OpenMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                         : mapToGlobal(QPoint(8, 8)));
+}
+
+// A finger has no right button: held still on the picture for the platform's press-and-hold
+// time, it opens the menu. The toolkit hands a finger's touches on as a mouse's, from a touch
+// screen; a mouse's own press never counts.
+void GraphImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
+        fingerAt_ = event->position();
+        fingerHeld_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GraphImage::mouseMoveEvent(QMouseEvent* event) {
+    if (fingerHeld_.isActive() && (event->position() - fingerAt_).manhattanLength() >
+                                      QGuiApplication::styleHints()->startDragDistance()) {
+        fingerHeld_.stop();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void GraphImage::mouseReleaseEvent(QMouseEvent* event) {
+    fingerHeld_.stop();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void GraphImage::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != fingerHeld_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    fingerHeld_.stop();
+    OpenMenu(mapToGlobal(fingerAt_.toPoint()));
+}
+
+void GraphImage::OpenMenu(const QPoint& at) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("GraphMenu"));
     connect(menu->addAction(tr("Copier le graphique")), &QAction::triggered, this,
             &GraphImage::copyRequested);
-    // From the Menu key the menu opens at the graph's corner, not wherever the mouse rests.
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                  : mapToGlobal(QPoint(8, 8));
     PopUpMenu(menu, at);
 }
 

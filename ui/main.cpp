@@ -1,6 +1,7 @@
 // Start-up of the simulator: the command line and the language, the application on its display
 // with its translations, then the windows and the event loop until the main window closes.
 #include <QApplication>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -19,11 +20,17 @@ int main(int argc, char* argv[]) {
     auto application = caloriva::OpenApplication(argc, argv, commandLine.language);
     caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
+#ifdef Q_OS_WASM
+    caloriva::TranslateToolkitForPage(*application);
+#endif
     auto program = std::make_unique<caloriva::Program>();
     // Made visible rather than shown: show() lets the browser take the whole page for the window.
     program->Main().setVisible(true);
 #ifdef Q_OS_WASM
+    // The page's event loop is the browser's: main returns, and the page keeps the program.
     caloriva::ConnectPage(std::move(application), std::move(program));
-#endif
+    return EXIT_SUCCESS;
+#else
     return QApplication::exec();
+#endif
 }

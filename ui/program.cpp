@@ -1,9 +1,6 @@
 #include "ui/program.h"
 
-#include <QEvent>
 #include <QStyle>
-#include <QWindow>
-#include <array>
 
 #include "assets/pictures.h"
 #include "charting/fonts.h"
@@ -18,31 +15,6 @@ SimulationState StartingState() {
     InitializeSimulation(state);
     return state;
 }
-
-// Brings the secondary windows forward each time the main window comes forward: on a press in
-// it, its title bar included, or when it takes the focus.
-class SecondaryWindowsAbove : public QObject {
-  public:
-    SecondaryWindowsAbove(QObject* parent, const std::array<QWidget*, 2>& secondaries)
-        : QObject(parent), secondaries_(secondaries) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress ||
-            type == QEvent::FocusIn) {
-            for (QWidget* secondary : secondaries_) {
-                if (secondary->isVisible()) {
-                    secondary->raise();
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::array<QWidget*, 2> secondaries_;
-};
 
 }  // namespace
 
@@ -66,7 +38,6 @@ Program::Program(const SimulationState& start)
     UseWindowRoles();
     ConnectRequests();
     ConnectDisplays();
-    KeepSecondaryWindowsAbove();
 }
 
 void Program::ConnectRequests() {
@@ -136,21 +107,6 @@ void Program::ConnectDisplays() {
                      &MainWindow::ShowParameterEntered);
     // A resized graph window is redrawn at once at its new size.
     QObject::connect(&graph_, &GraphWindow::resized, &graph_, [this] { RedrawGraph(); });
-}
-
-void Program::KeepSecondaryWindowsAbove() {
-    // As a desktop keeps a program's secondary windows above its main one, a click on the main
-    // window never hides the graph's buttons. Windows keeps a window above its transient parent,
-    // which it reads when the window shows: the handles exist before then.
-    const std::array<QWidget*, 2> secondaries{&options_, &graph_};
-    main_.winId();
-    for (QWidget* secondary : secondaries) {
-        secondary->winId();
-        secondary->windowHandle()->setTransientParent(main_.windowHandle());
-    }
-    // Linux's window managers keep only dialogs above their parent, and the browser's windows
-    // none: there the main window's own window brings them forward again after its own.
-    main_.windowHandle()->installEventFilter(new SecondaryWindowsAbove(&main_, secondaries));
 }
 
 void Program::RedrawGraph() {

@@ -38,8 +38,6 @@ class Program {
   private:
     void ConnectRequests();
     void ConnectDisplays();
-    // The options and graph windows stay above the main window.
-    void KeepSecondaryWindowsAbove();
     // The graph of the history at the graph window's size, when graphs are enabled.
     void RedrawGraph();
 

@@ -1,52 +1,50 @@
-// What the program calls in its page (ui/browser_page.cpp): a copy for the browser's clipboard,
-// the room its windows need, whether a text box has the focus, and its end. The page (index.html)
-// answers the events these send: it shows the refusal of a copy, scales the windows to the
-// viewport, raises a tablet's keyboard, and puts its ended message in the windows' place.
+// The page's one interface, window.caloriva: what the program calls (ui/browser_page.cpp), a copy
+// for the browser's clipboard, the scale its windows show at and its end; and what is known of the
+// page, for whoever looks: its state, the windows' scale, the running program.
 "use strict";
 
-window.caloriva = {
-  // One clipboard item holding every flavour, { "MIME type": bytes }; where the browser takes
-  // only plain text, that alone.
-  copy(flavours) {
-    const refused = () => window.dispatchEvent(new Event("caloriva-clipboard-refused"));
-    const clipboard = navigator.clipboard;
-    const plain = flavours["text/plain"];
-    const writeText = () => plain && clipboard && clipboard.writeText
-      ? clipboard.writeText(new TextDecoder().decode(plain)).catch(refused)
-      : refused();
-    if (!clipboard || !clipboard.write || typeof ClipboardItem === "undefined") {
-      writeText();
-      return;
-    }
-    const blobs = {};
-    for (const [type, bytes] of Object.entries(flavours)) {
-      blobs[type] = new Blob([bytes], { type });
-    }
-    clipboard.write([new ClipboardItem(blobs)]).catch(writeText);
-  },
+// Opens the interface. `refused()` is called when the browser refuses a copy, `scaled(scale)`
+// when the windows take a new scale, `ended()` when the program has ended.
+function openPage({ refused, scaled, ended }) {
+  const page = {
+    // "loading", "running", "ended" or "failed"
+    state: "loading",
+    // The scale the windows show at; `fitted` once the program has fitted them to the viewport.
+    scale: 1,
+    fitted: false,
+    // The program's instance, once it runs.
+    program: null,
 
-  // The windows' layout, frames included, in CSS pixels from the page's corner.
-  fit(width, height) {
-    window.dispatchEvent(new CustomEvent("caloriva-layout", { detail: { width, height } }));
-  },
+    // One clipboard item holding every flavour, { "MIME type": bytes }; where the browser takes
+    // only plain text, that alone.
+    copy(flavours) {
+      const clipboard = navigator.clipboard;
+      const plain = flavours["text/plain"];
+      const writeText = () => plain && clipboard && clipboard.writeText
+        ? clipboard.writeText(new TextDecoder().decode(plain)).catch(refused)
+        : refused();
+      if (!clipboard || !clipboard.write || typeof ClipboardItem === "undefined") {
+        writeText();
+        return;
+      }
+      const blobs = {};
+      for (const [type, bytes] of Object.entries(flavours)) {
+        blobs[type] = new Blob([bytes], { type });
+      }
+      clipboard.write([new ClipboardItem(blobs)]).catch(writeText);
+    },
 
-  textEntry(on) {
-    window.dispatchEvent(new CustomEvent("caloriva-text-entry", { detail: on }));
-  },
+    scaled(scale) {
+      page.scale = scale;
+      page.fitted = true;
+      scaled(scale);
+    },
 
-  ended() {
-    window.dispatchEvent(new Event("caloriva-ended"));
-  },
-};
-
-// The toolkit asks, as it starts, whether the clipboard may be read and written: Safari's engine
-// does not know these permissions and refuses the question, which is no fault of the page. The
-// refusal stays the caller's to handle; it is only not reported as unhandled.
-if (navigator.permissions && navigator.permissions.query) {
-  const query = navigator.permissions.query.bind(navigator.permissions);
-  navigator.permissions.query = descriptor => {
-    const answer = query(descriptor);
-    answer.catch(() => {});
-    return answer;
+    ended() {
+      page.state = "ended";
+      ended();
+    },
   };
+  window.caloriva = page;
+  return page;
 }

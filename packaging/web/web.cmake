@@ -8,8 +8,7 @@ set(package Caloriva-${PROJECT_VERSION}-web)
 caloriva_page_translations(CALORIVA_PAGE_TRANSLATIONS)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html.in index.html @ONLY)
 set(page_scripts ${CMAKE_CURRENT_LIST_DIR}/page-texts.js ${CMAKE_CURRENT_LIST_DIR}/caloriva-page.js
-                 ${CMAKE_CURRENT_LIST_DIR}/page-scale.js ${CMAKE_CURRENT_LIST_DIR}/page-touch.js
-                 ${CMAKE_CURRENT_LIST_DIR}/page-offline.js)
+                 ${CMAKE_CURRENT_LIST_DIR}/page-windows.js ${CMAKE_CURRENT_LIST_DIR}/page-offline.js)
 # The page installed as an app opens in the language it showed when it was installed: one
 # manifest per language, whose start_url keeps that ?lang= (page-offline.js links the page's).
 set(page_manifests "")

@@ -65,12 +65,13 @@ const broken = nextVersion("broken", {
   damaged: { "caloriva.wasm": wasm.subarray(0, wasm.length >> 1) } });
 
 // ---- What the page shows and keeps ----
-const runs = "screen.style.display === 'block' && scale.fitted";
+const runs = "caloriva.state === 'running' && caloriva.fitted";
 const kept = `navigator.serviceWorker.getRegistration()
     .then(registration => registration?.active?.state === "activated")`;
 const keptCaches = `caches.keys().then(names => Promise.all(names.map(async name => ({ name,
     files: (await (await caches.open(name)).keys()).map(({ url }) => new URL(url).pathname) }))))`;
-const line = `getComputedStyle(updated).display === "block" && updated.textContent`;
+const updated = `document.getElementById("updated")`;
+const line = `getComputedStyle(${updated}).display === "block" && ${updated}.textContent`;
 const noWorker = "navigator.serviceWorker.getRegistration().then(registration => !registration)";
 // The page's errors, and its unhandled rejections, which the driver reports as exceptions.
 const errors = page => page.console.filter(entry => /error|exception|abort/i.test(entry));
@@ -113,7 +114,7 @@ try {
   await page.open(address);
   await until("the new version to run", () => page.evaluate(runs), 120);
   check(await page.evaluate("document.title") === "Caloriva next" &&
-        await page.evaluate(`getComputedStyle(updated).display`) === "none",
+        await page.evaluate(`getComputedStyle(${updated}).display`) === "none",
         "the visit after opens the new version, without the line");
 
   site.folder = broken;
@@ -129,7 +130,7 @@ try {
   const afterBroken = await page.evaluate(keptCaches);
   check(afterBroken.length === 1 && afterBroken[0].name === afterUpdate[0].name &&
         afterBroken[0].files.length === first.files.length &&
-        await page.evaluate(`getComputedStyle(updated).display`) === "none",
+        await page.evaluate(`getComputedStyle(${updated}).display`) === "none",
         "a new version half on the server leaves the kept one whole, and the page silent " +
         `(${afterBroken.map(c => `${c.name}: ${c.files.length} files`)})`);
   site.offline = true;

@@ -10,6 +10,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { middle, readLayout, until } from "./layout.mjs";
 import { decodePng } from "./png.mjs";
 import { describeLateness, describeSplit, splitProfile, timerWatch } from "./profile.mjs";
 import { serveFolder } from "./static-server.mjs";
@@ -30,26 +31,17 @@ const drivers = {
 // ---- The layout, from the table the desktop suite holds to the windows (test_page_scenario) ----
 // Each window's client area is at the window's place on the desktop, in the layout's pixels; the
 // browser's toolkit draws the window's title bar above it. The page shows the layout at a scale,
-// read from the page once it runs, by which every place below is multiplied.
-const layout = JSON.parse(readFileSync(join(references, "layout.json"), "utf8"));
-const area = ([x, y, width, height]) => ({ x, y, width, height });
-const main = area(layout.main.window);
-const options = area(layout.options.window);
-const graph = area(layout.graph.window);
-const at = (window, x, y) => ({ x: window.x + x, y: window.y + y });
-// A control's rectangle in the layout, by its window and its layout name (tests/user_actions.h).
-const control = (window, name) => {
-  const client = area(layout[window].window);
-  const rect = area(layout[window].controls[name]);
-  return { ...rect, ...at(client, rect.x, rect.y) };
-};
-const middle = ({ x, y, width, height }) =>
-  ({ x: x + Math.floor(width / 2), y: y + Math.floor(height / 2) });
-const titleBar = (window, x) => at(window, x, -13);
+// read from the page's interface (window.caloriva) once it runs, by which every place below is
+// multiplied.
+const { layout, window: placeOf, at, control, titleBar } = readLayout(references);
+const main = placeOf("main");
+const options = placeOf("options");
+const graph = placeOf("graph");
 const optionsButton = control("main", "VrDemoButton1");
 const heaterSwitch = control("main", "VrPowerButton1");
 const simulateButton = control("main", "VrDemoButton5");
 const quitButton = control("main", "VrDemoButton3");
+const resetButton = control("main", "VrDemoButton2");
 const graphsBox = control("options", "CheckBox1");
 const paceSwitch = control("options", "VrSwitch1");
 const countBox = control("options", "Label15");
@@ -66,6 +58,8 @@ const controls = {
   countBox: middle(countBox),
   copyPoints: middle(copyPointsButton),
   graphTitleBar: titleBar(graph, 200),
+  // The part of the graph window's title bar that the main window leaves in sight.
+  graphTitleBarBeside: titleBar(graph, 440),
 };
 // The middle of the options window, where an input box it opens covers it.
 const optionsMiddle = { ...at(middle(options), -30, -10), width: 60, height: 20 };
@@ -80,18 +74,6 @@ const holdsBack = engine === "chromium" && !offline;
 const site = await serveFolder(folder, { holdBackWasm: holdsBack });
 const origin = site.origin;
 
-// Every wait is for something the page shows or does, with one time limit; what did not come is
-// named in the failure.
-async function until(what, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    // A page still on its way answers with an error: asked again.
-    const value = await test().catch(() => false);
-    if (value) return value;
-    await new Promise(resolve => setTimeout(resolve, 50));  // the next look
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
 function differingPixels(a, b) {
   let count = 0;
   for (let i = 0; i < a.length; i += 4) {
@@ -142,6 +124,19 @@ const user = {
   drag: (from, to) => (byTouch ? page.touchDrag : page.drag).call(page, toPage(from), toPage(to)),
   type: text => byTouch ? page.insertText(text) : page.type(text),
 };
+
+// The title of the window in front at `point`, as the page's screen finds it: the toolkit's
+// windows are HTML elements of a shadow root in the page's container.
+const windowAt = point => {
+  const { x, y } = toPage(point);
+  return page.evaluate(`(() => {
+    const screen = document.querySelector("#screen > div").shadowRoot;
+    const found = screen.elementFromPoint(${x}, ${y});
+    return found?.closest(".qt-window")?.querySelector(".window-name")?.textContent ?? "";
+  })()`);
+};
+const mainTitle = "Evolution de la température dans une piece !";
+const graphTitle = "Graphiques";
 
 // Every window shows whole in the viewport, at the page's scale.
 async function checkWindowsInside() {
@@ -214,7 +209,7 @@ try {
     await page.send("Page.addScriptToEvaluateOnNewDocument", { source: timerWatch });
   }
   const firstFrameShows = () => until("the main window's first frame", async () =>
-      await page.evaluate("screen.style.display === 'block'") && !isUniform(await pixels(main)), 120);
+      await page.evaluate("caloriva.state === 'running'") && !isUniform(await pixels(main)), 120);
   if (offline) {
     // The first visit, where the page's worker keeps its files; then the classroom's network goes.
     await page.open(`${origin}/index.html?lang=fr`);
@@ -235,8 +230,8 @@ try {
   }
   // The program reports its layout as its main window shows; the page scales it after the
   // first frame.
-  await until("the layout's scale", () => page.evaluate("scale.fitted"), 20);
-  scale = await page.evaluate("scale.scale");
+  await until("the layout's scale", () => page.evaluate("caloriva.fitted"), 20);
+  scale = await page.evaluate("caloriva.scale");
   // The main window sits at its place with its own size: the page's ground shows around it.
   const ground = await pixels({ x: 700, y: 40, width: 40, height: 40 });
   check(isUniform(ground), "the main window is not full-page: the page shows beside it");
@@ -283,10 +278,13 @@ try {
     window.copies = [];
     window.keepCopies = false;
     let clicked = 0;
-    window.addEventListener("pointerup", () => { clicked = performance.now(); }, true);
+    // The toolkit keeps the release to itself: its end is the first moment after it.
     window.addEventListener("pointerup", () => {
-      if (copies.at(-1)?.clicked === clicked) copies.at(-1).released = performance.now();
-    });
+      const at = clicked = performance.now();
+      setTimeout(() => {
+        if (copies.at(-1)?.clicked === at) copies.at(-1).released = performance.now();
+      });
+    }, true);
     const write = navigator.clipboard.write.bind(navigator.clipboard);
     navigator.clipboard.write = items => {
       const copy = { clicked, written: false };
@@ -315,11 +313,24 @@ try {
   const graphBeforeRun = await pixels(graphImage);
   await user.click(controls.simulate);
   await untilChanged("the run's first points on the graph", graphImage, graphBeforeRun);
-  // The main window, clicked last, stays below the graph window: the copy button shows whole.
-  await untilShows("the graph window in front of the main window", copyButtonFace,
-                   copyButtonInFront, 5).catch(() => {});
-  check(differingPixels((await pixels(copyButtonFace)).rgba, copyButtonInFront.rgba) === 0,
-        "a click on the main window leaves the graph window in front of it");
+  // A click raises the window it lands on, as on a desktop: the main window, clicked last, shows
+  // "Reset" and "Quitter" whole over the graph window; a click on what shows of the graph
+  // window's title bar brings it back in front, "Copier  points" whole.
+  const mainButtonsShow = async () =>
+    await windowAt(middle(resetButton)) === mainTitle &&
+    await windowAt({ x: resetButton.x + 2, y: resetButton.y + resetButton.height - 2 }) ===
+        mainTitle &&
+    await windowAt(middle(quitButton)) === mainTitle &&
+    await windowAt({ x: quitButton.x + 2, y: quitButton.y + quitButton.height - 2 }) === mainTitle;
+  check(await until("the main window in front", mainButtonsShow, 5).catch(() => false),
+        "a click on the main window shows \"Reset\" and \"Quitter\" whole");
+  await user.click(controls.graphTitleBarBeside);
+  const copyButtonShows = async () =>
+    await windowAt(middle(copyPointsButton)) === graphTitle &&
+    await windowAt({ x: copyPointsButton.x + 2, y: copyPointsButton.y + 2 }) === graphTitle &&
+    await untilShows("the copy button whole", copyButtonFace, copyButtonInFront, 5);
+  check(await until("the graph window in front", copyButtonShows, 5).catch(() => false),
+        "a click on the graph window's title bar shows \"Copier  points\" whole");
   if (profiling) await startProfile();
   const first = await copyPoints(true);
   // The measurement window, on the page's clock: not a wait for the program.
@@ -410,8 +421,8 @@ try {
   if (byTouch) {
     const smallLine = "getComputedStyle(document.getElementById('small')).display";
     const rescaled = async (what, from) => {
-      await until(what, async () => await page.evaluate("scale.scale") !== from, 20);
-      return page.evaluate("scale.scale");
+      await until(what, async () => await page.evaluate("caloriva.scale") !== from, 20);
+      return page.evaluate("caloriva.scale");
     };
     const tablet = scale;
     await page.resize(560, 900);
@@ -426,10 +437,11 @@ try {
   }
 
   // ---- Memory, then "Quitter" ----
-  const wasmMemory = await page.evaluate("loader.module().HEAP8.length");
+  const wasmMemory = await page.evaluate("caloriva.program.HEAP8.length");
   await user.click(controls.quit);
   const ended = await until("the page's ended message", () => page.evaluate(
-      "getComputedStyle(message).display !== 'none' && status.textContent"), 20).catch(() => "");
+      `getComputedStyle(document.getElementById("message")).display !== "none" &&
+       document.getElementById("status").textContent`), 20).catch(() => "");
   check(ended.startsWith("Le simulateur est terminé."), `"Quitter" ends the program: "${ended}"`);
   const errors = page.console.filter(line => /error|exception|abort|out of bounds/i.test(line));
   check(errors.length === 0, `no error in the page${errors.length ? ": " + errors.join(" | ") : ""}`);

@@ -35,7 +35,7 @@ test-sanitized: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-FIND_SOURCES = find numbers engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
+FIND_SOURCES = find numbers engine fonts charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
 format: deps
 	$(FIND_SOURCES) | xargs clang-format -i
@@ -46,7 +46,7 @@ format: deps
 format-check: deps build/CMakeCache.txt
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
 	@# browser_*.cpp are built for the browser alone: the Linux build has no compile command for them.
-	find numbers engine charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
+	find numbers engine fonts charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
 	    { cat build/clang-tidy.log; exit 1; }
 

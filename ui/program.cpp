@@ -6,8 +6,8 @@
 #include <array>
 
 #include "assets/pictures.h"
-#include "charting/fonts.h"
 #include "engine/initialization.h"
+#include "fonts/layout_fonts.h"
 #include "ui/window_look.h"
 
 namespace caloriva {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"

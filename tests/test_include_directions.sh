@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Holds the C++ sources to the README's layout table: a source includes from its own folder and
 # from the folders its row lists under "may include", so that dependencies point one way (the
-# instrument kit never reaches the charting or the room). Each include that breaks it is named
-# with its file and line.
+# instrument kit never reaches the charting or the room). Within a folder too, no two units (a
+# header and its .cpp) include each other. Each include that breaks it is named with its file and
+# line.
 #   test_include_directions.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -51,11 +52,21 @@ awk -v rows="$rows" '
         for (other in folders) if ((folder, other) in allowed) names = names " " other "/"
         return names == "" ? " nothing but itself" : names
     }
+    # A header and its .cpp are one unit: the path without its extension.
+    function unit(path) {
+        sub(/\.[a-z]*$/, "", path)
+        return path
+    }
     FNR == 1 { ++checked; home = owner(FILENAME) }
     /^[ \t]*#[ \t]*include[ \t]*"/ {
         included = $0
         sub(/^[^"]*"/, "", included)
         sub(/".*/, "", included)
+        path = included ~ /\// ? included : FILENAME "/../" included
+        sub(/[^\/]*\/\.\.\//, "", path)
+        if (unit(path) != unit(FILENAME) && !((unit(FILENAME), unit(path)) in includer)) {
+            includer[unit(FILENAME), unit(path)] = FILENAME ":" FNR
+        }
         if ((home, "*") in allowed) next
         if (included ~ /\.\.\//) {
             print "FAIL: " FILENAME ":" FNR " includes \"" included "\" by a relative path"
@@ -70,7 +81,15 @@ awk -v rows="$rows" '
         ++breaks
     }
     END {
+        for (pair in includer) {
+            split(pair, units, SUBSEP)
+            if (units[1] < units[2] && (units[2], units[1]) in includer) {
+                print "FAIL: " units[1] " and " units[2] " include each other: " includer[pair] \
+                      ", " includer[units[2], units[1]]
+                ++breaks
+            }
+        }
         if (breaks) exit 1
         print "ok: " checked " sources include only from their own folder and the ones their" \
-              " row lists"
+              " row lists, and no two units include each other"
     }' $sources

@@ -58,12 +58,15 @@ run_on() {
 }
 
 # machine | command, run from the source folder | status | the last line it prints
-# (@CACHE@ stands for the machine's scratch cache).
+# (@CACHE@ stands for the machine's scratch cache, @HOME@ for the home the password database
+# gives this user).
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
+passwd_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 while IFS='|' read -r machine command status expected; do
     machine=$(trim "$machine") command=$(trim "$command") status=$(trim "$status")
     expected=$(trim "$expected")
     expected=${expected//@CACHE@/$work/$machine/cache}
+    expected=${expected//@HOME@/$passwd_home}
     output=$(cd "$root" && run_on "$machine" "$command")
     said=$(sed '$d' <<<"$output")
     [ "$(tail -n 1 <<<"$output")" = "status $status" ] ||
@@ -80,6 +83,7 @@ bare      | bash scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR  | 1 | build-fac
 bare      | bash scripts/build-facts CALORIVA_NO_SUCH_FACT        | 2 | build-facts: no fact named 'CALORIVA_NO_SUCH_FACT' (usage: scripts/build-facts CALORIVA_NAME)
 bare      | bash scripts/build-facts CALORIVA_EMSDK              | 0 | @CACHE@/emsdk
 bare      | set -euo pipefail; source scripts/build-facts; echo "[$CALORIVA_QT_VERSION$CALORIVA_QT_WEB$CALORIVA_QT_WINDOWS$CALORIVA_QT_HOST_CMAKE_DIR]" | 0 | []
+bare      | unset HOME CALORIVA_CACHE; set -euo pipefail; source scripts/build-facts; echo "$CALORIVA_QT_SOURCES" | 0 | @HOME@/.cache/caloriva/src
 qt        | bash scripts/build-facts CALORIVA_QT_VERSION         | 0 | 6.4.2
 qt        | bash scripts/build-facts CALORIVA_QT_WINDOWS         | 0 | @CACHE@/qt-6.4.2-mingw64
 qt        | bash scripts/build-facts CALORIVA_QT_WEB             | 0 | @CACHE@/qt-6.4.2-wasm

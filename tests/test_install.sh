@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 amd64_deb=$(realpath "$1")
 arm64_deb=$(realpath "$2")
 source "$here/../scripts/build-facts"
+caloriva_need_tools roots test_install || exit 1
 roots=$CALORIVA_CACHE/roots
 mkdir -p "$roots"
 failures=0

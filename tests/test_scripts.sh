@@ -37,7 +37,7 @@ stand_in qt dpkg-query 'case "$*" in *Status-Status*) printf "installed 6.4.2+df
 # The browser's tools too.
 make_machine web
 cp "$work/qt/bin/dpkg-query" "$work/web/bin/"
-for tool in em++ ninja node pyftsubset chromium firefox-esr WebKitWebDriver Xvfb xclip; do
+for tool in $(source "$root/scripts/build-facts" && caloriva_tools web); do
     stand_in web "$tool"
 done
 # And Qt for the browser built in the cache.
@@ -84,6 +84,7 @@ bare      | bash scripts/build-facts CALORIVA_NO_SUCH_FACT        | 2 | build-fa
 bare      | bash scripts/build-facts CALORIVA_EMSDK              | 0 | @CACHE@/emsdk
 bare      | set -euo pipefail; source scripts/build-facts; echo "[$CALORIVA_QT_VERSION$CALORIVA_QT_WEB$CALORIVA_QT_WINDOWS$CALORIVA_QT_HOST_CMAKE_DIR]" | 0 | []
 bare      | unset HOME CALORIVA_CACHE; set -euo pipefail; source scripts/build-facts; echo "$CALORIVA_QT_SOURCES" | 0 | @HOME@/.cache/caloriva/src
+bare      | set -euo pipefail; source scripts/build-facts; caloriva_need_tools windos    | 2 | build-facts: no platform named 'windos'
 qt        | bash scripts/build-facts CALORIVA_QT_VERSION         | 0 | 6.4.2
 qt        | bash scripts/build-facts CALORIVA_QT_WINDOWS         | 0 | @CACHE@/qt-6.4.2-mingw64
 qt        | bash scripts/build-facts CALORIVA_QT_WEB             | 0 | @CACHE@/qt-6.4.2-wasm

@@ -102,6 +102,8 @@ web-built | bash scripts/build-qt web                            | 0 | @CACHE@/q
 bare      | bash scripts/web-run true                            | 1 | web-run: em++ is missing: run scripts/install-deps --web
 web       | bash scripts/web-run date +ran                      | 0 | ran
 bare      | bash scripts/wine-run qt program.exe                 | 1 | wine-run: x86_64-w64-mingw32-g++-posix is missing: run scripts/install-deps --windows
+bare      | bash scripts/check-spreadsheet                       | 2 | check-spreadsheet: Xvfb is missing: run scripts/install-deps --spreadsheet
+bare      | bash scripts/accessibility-tree                      | 1 | accessibility-tree: Xvfb is missing: run scripts/install-deps --a11y
 CASES
 
 # deb_src_case NAME FILE: FILE's text, a line "=>", then the deb-src entries derived from it.

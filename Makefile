@@ -143,7 +143,9 @@ web:
 	@qt=$$(bash scripts/qt-ready web) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
-# The suite of the browser's build under node: the tests that need no window.
+# The suite of the browser's build: under node, the tests that need no window; then the page
+# itself, playing a lesson in headless Chromium and in Firefox and WebKit on a virtual X
+# server, and kept by the browser for offline use.
 test-web: web
 	bash scripts/web-run cmake --build build-web -j $(JOBS)
 	cd build-web && bash ../scripts/web-run ctest --output-on-failure -j $(JOBS)

@@ -178,11 +178,11 @@ test-install: package arm64
 clean:
 	rm -rf build build-*/
 
-# The README's table of targets is the one source of this list (tests/test_targets.sh holds the
-# table to the Makefile's targets).
+# The table of targets in docs/hacking.md is the one source of this list (tests/test_targets.sh
+# holds the table to the Makefile's targets).
 help:
 	@awk -F ' [|] ' '/^[|] `make / { name = $$1; sub(/^[|] `make /, "", name); sub(/`$$/, "", name); \
 	    text = $$2; sub(/ [|]$$/, "", text); gsub(/`|[*][*]/, "", text); \
-	    printf "  make %-18s %s\n", name, text }' README.md
+	    printf "  make %-18s %s\n", name, text }' docs/hacking.md
 	@echo "Settings: JOBS (parallel jobs, all processors by default), CMAKE_FLAGS (added to every"
 	@echo "configure), FUZZ_SECONDS; CALORIVA_CACHE moves the cache of the cross-builds."

@@ -35,7 +35,7 @@ test-sanitized: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-FIND_SOURCES = find numbers engine charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
+FIND_SOURCES = find numbers engine fonts charting ui assets tests bench fuzz \( -name '*.cpp' -o -name '*.h' \)
 
 format: deps
 	$(FIND_SOURCES) | xargs clang-format -i
@@ -46,7 +46,7 @@ format: deps
 format-check: deps build/CMakeCache.txt
 	$(FIND_SOURCES) | xargs clang-format --dry-run -Werror
 	@# browser_*.cpp are built for the browser alone: the Linux build has no compile command for them.
-	find numbers engine charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
+	find numbers engine fonts charting ui assets tests bench -name '*.cpp' ! -name 'browser_*' | \
 	    xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-w 2>build/clang-tidy.log || \
 	    { cat build/clang-tidy.log; exit 1; }
 
@@ -144,8 +144,10 @@ web:
 	@qt=$$(bash scripts/qt-ready web) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
-# The browser's build of the suite, built in the root and run on this machine: the tests that need
-# no window under node, and the page played in Chromium, Firefox and WebKit.
+# The browser's build of the suite, built in the page's root and run on this machine: under node,
+# the tests that need no window; then the page itself, playing a lesson in headless Chromium and in
+# Firefox and WebKit on a virtual X server, read by a screen reader, used at random, and kept by
+# the browser for offline use.
 test-web: web
 	bash scripts/web-run cmake --build build-web -j $(JOBS)
 	cd build-web && ctest --output-on-failure -j $(JOBS)
@@ -178,11 +180,11 @@ test-install: package arm64
 clean:
 	rm -rf build build-*/
 
-# The README's table of targets is the one source of this list (tests/test_targets.sh holds the
-# table to the Makefile's targets).
+# The table of targets in docs/hacking.md is the one source of this list (tests/test_targets.sh
+# holds the table to the Makefile's targets).
 help:
 	@awk -F ' [|] ' '/^[|] `make / { name = $$1; sub(/^[|] `make /, "", name); sub(/`$$/, "", name); \
 	    text = $$2; sub(/ [|]$$/, "", text); gsub(/`|[*][*]/, "", text); \
-	    printf "  make %-18s %s\n", name, text }' README.md
+	    printf "  make %-18s %s\n", name, text }' docs/hacking.md
 	@echo "Settings: JOBS (parallel jobs, all processors by default), CMAKE_FLAGS (added to every"
 	@echo "configure), FUZZ_SECONDS; CALORIVA_CACHE moves the cache of the cross-builds."

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "charting/fonts.h"
 #include "charting/text_stamps.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/extended_real.h"
 #include "numbers/rounding.h"
 

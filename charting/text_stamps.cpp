@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/rounding.h"
 
 namespace caloriva {

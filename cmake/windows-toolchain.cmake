@@ -9,11 +9,12 @@ set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${triplet}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
-get_filename_component(caloriva_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 if(CALORIVA_WINDOWS_QT)
     list(PREPEND CMAKE_FIND_ROOT_PATH ${CALORIVA_WINDOWS_QT})
     list(APPEND CMAKE_PREFIX_PATH ${CALORIVA_WINDOWS_QT})
     include(${CMAKE_CURRENT_LIST_DIR}/host-qt-tools.cmake)
+    # The tests run under Wine.
+    set(CMAKE_CROSSCOMPILING_EMULATOR bash ${caloriva_root}/scripts/wine-run ${CALORIVA_WINDOWS_QT})
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -21,8 +22,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The toolchain file is read again for each try_compile: hand it the Qt install.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CALORIVA_WINDOWS_QT)
-
-# The tests run under Wine.
-if(CALORIVA_WINDOWS_QT)
-    set(CMAKE_CROSSCOMPILING_EMULATOR bash ${caloriva_root}/scripts/wine-run ${CALORIVA_WINDOWS_QT})
-endif()

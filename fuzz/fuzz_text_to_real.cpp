@@ -2,9 +2,10 @@
 // finite, an invalid text gives an unsigned whole number, a blank in front changes nothing and
 // a blank behind makes the text invalid, and whatever RealToText writes reads back as a valid
 // number within the rounding the text shows. A valid text's decimal, read here on its own, must
-// round to the 80-bit value nearest its exact value (exact integer arithmetic decides), and the
-// reading must be that value's double, or an overflow where that double is infinite.
-#include <boost/multiprecision/cpp_int.hpp>
+// round to the 80-bit value nearest its exact value (the exact check test_exact_reading shares
+// decides), and the reading must be that value's double, or an overflow where that double is
+// infinite.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +17,10 @@
 
 #include "numbers/extended_real.h"
 #include "numbers/number_text.h"
+#include "numbers/oracle/nearest_extended.h"
 
 namespace {
 
-using boost::multiprecision::cpp_int;
 using caloriva::ExtendedReal;
 using caloriva::NumberOverflow;
 using caloriva::TextReading;
@@ -125,44 +126,6 @@ std::optional<Decimal> DecimalOf(std::string_view text) {
 constexpr std::size_t kExactDigits = 20'000;
 constexpr std::int64_t kExactExponent = 30'000;
 
-// The sign of digits × 10^exponent − b × 2^e, in integers.
-int CompareExactly(const Decimal& d, const cpp_int& b, std::int64_t e) {
-    const cpp_int fives = pow(cpp_int(5), static_cast<unsigned>(std::llabs(d.exponent)));
-    cpp_int left(d.digits);
-    cpp_int right = b;
-    (d.exponent >= 0 ? left : right) *= fives;
-    // left × 2^exponent against right × 2^e.
-    if (d.exponent >= e) {
-        left <<= static_cast<unsigned>(d.exponent - e);
-    } else {
-        right <<= static_cast<unsigned>(e - d.exponent);
-    }
-    return left < right ? -1 : left > right ? 1 : 0;
-}
-
-// Whether x, the reader's 80-bit value of a decimal's magnitude, is the format's value nearest
-// it: not beyond the halfway points to its neighbours, and even when on one.
-bool IsNearest(const Decimal& d, const ExtendedReal& x) {
-    constexpr std::int64_t kLeastUnit = -16445;
-    if (x.IsInfinite()) {
-        // From the halfway point between the greatest value and 2^16384 on.
-        return CompareExactly(d, (cpp_int(1) << 65) - 1, 16319) >= 0;
-    }
-    if (x.IsZero()) {
-        return CompareExactly(d, 1, kLeastUnit - 1) <= 0;
-    }
-    // x = steps × 2^unit, the unit being the format's last place there.
-    const std::int64_t unit = std::max<std::int64_t>(x.Exponent(), kLeastUnit);
-    const cpp_int steps = cpp_int(x.Significand()) >> static_cast<unsigned>(unit - x.Exponent());
-    const bool even = !bit_test(steps, 0);
-    // Below a power of two the neighbour is half a unit away, except among the subnormals.
-    const bool closerBelow = steps == cpp_int(1) << 63 && unit > kLeastUnit;
-    const int above = CompareExactly(d, 2 * steps + 1, unit - 1);
-    const int below = closerBelow ? CompareExactly(d, 4 * steps - 1, unit - 2)
-                                  : CompareExactly(d, 2 * steps - 1, unit - 1);
-    return (above < 0 || (above == 0 && even)) && (below > 0 || (below == 0 && even));
-}
-
 // The reading (none when it overflowed) against the text's shape, and for a number, against
 // exact arithmetic on its decimal.
 void CheckExactReading(std::string_view text, const std::optional<TextReading>& reading) {
@@ -176,7 +139,7 @@ void CheckExactReading(std::string_view text, const std::optional<TextReading>& 
     const ExtendedReal x = caloriva::ExtendedFromDecimal(d->digits, d->exponent);
     Require(x.IsZero() || !d->digits.empty(), "digits all zeros give zero");
     Require(!x.IsNegative() && !x.IsNaN(), "the decimal's magnitude is not negative");
-    Require(d->digits.empty() || IsNearest(*d, x),
+    Require(caloriva::IsNearestExtended(d->digits, d->exponent, x),
             "the decimal rounds to the nearest 80-bit value, ties to even");
     const double magnitude = x.ToDouble();
     Require(reading.has_value() != std::isinf(magnitude),

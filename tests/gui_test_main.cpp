@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <clocale>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 
 int main(int argc, char* argv[]) {
     // The binary may be run by hand without the test environment, so pin the platform here.

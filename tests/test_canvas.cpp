@@ -1,7 +1,7 @@
 // The drawing layer's raster convention (end point excluded, one pixel per step of the major
 // axis), clipping, text boxes, fonts and the picture holder.
 #include "charting/canvas.h"
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A typed number is its exact decimal value rounded once to the 80-bit format, then to a double.
-// Checked against exact rational arithmetic: the 80-bit value the reader rounds to must be at
-// least as near the decimal as both its neighbours, and the even one of two equally near; the
-// typed text must then read as that value's double. Cases: short numbers with far exponents, long
-// digit runs next to the halfway points between two doubles and between two 80-bit values, and
-// ordinary entries.
+// Checked against the exact check the fuzzer shares (numbers/oracle): the 80-bit value the reader
+// rounds to must be at least as near the decimal as both its neighbours, and the even one of two
+// equally near, and neither neighbour may pass that check; the typed text must then read as that
+// value's double. Cases: short numbers with far exponents, long digit runs next to the halfway
+// points between two doubles and between two 80-bit values, and ordinary entries.
 #include <gtest/gtest.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -14,12 +14,12 @@
 
 #include "numbers/extended_real.h"
 #include "numbers/number_text.h"
+#include "numbers/oracle/nearest_extended.h"
 
 namespace caloriva {
 namespace {
 
 using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
 
 constexpr int kCases = CALORIVA_THOROUGH ? 20'000 : 1'000;
 
@@ -31,27 +31,17 @@ struct Decimal {
     std::string Text() const { return digits + "e" + std::to_string(exponent); }
 };
 
-cpp_rational PowerOfTwo(std::int64_t exponent) {
-    const cpp_int power = cpp_int(1) << static_cast<unsigned>(std::llabs(exponent));
-    return exponent >= 0 ? cpp_rational(power) : cpp_rational(cpp_int(1), power);
+// The 80-bit values next to a positive normal x, above and below.
+ExtendedReal NextAbove(const ExtendedReal& x) {
+    return x.Significand() == UINT64_MAX
+               ? ExtendedReal::FromParts(false, std::uint64_t{1} << 63, x.Exponent() + 1)
+               : ExtendedReal::FromParts(false, x.Significand() + 1, x.Exponent());
 }
 
-cpp_rational ExactValue(const Decimal& d) {
-    const cpp_int power = pow(cpp_int(10), static_cast<unsigned>(std::llabs(d.exponent)));
-    const cpp_int whole(d.digits);
-    return d.exponent >= 0 ? cpp_rational(whole * power) : cpp_rational(whole, power);
-}
-
-// A positive 80-bit value as significand × 2^exponent, the significand of 64 bits.
-struct Binary {
-    cpp_int significand;
-    std::int64_t exponent = 0;
-
-    cpp_rational Value() const { return cpp_rational(significand) * PowerOfTwo(exponent); }
-};
-
-Binary Split(const ExtendedReal& x) {
-    return {cpp_int(x.Significand()), x.Exponent()};
+ExtendedReal NextBelow(const ExtendedReal& x) {
+    return x.Significand() == std::uint64_t{1} << 63
+               ? ExtendedReal::FromParts(false, UINT64_MAX, x.Exponent() - 1)
+               : ExtendedReal::FromParts(false, x.Significand() - 1, x.Exponent());
 }
 
 // The exact decimal digits of significand × 2^exponent.
@@ -67,22 +57,13 @@ Decimal DigitsOf(const cpp_int& significand, std::int64_t exponent) {
 // text in three spellings reads as that value's double.
 void ExpectExactReading(const Decimal& d) {
     SCOPED_TRACE(d.Text().substr(0, 60));
-    const cpp_rational exact = ExactValue(d);
     const ExtendedReal rounded = ExtendedFromDecimal(d.digits, d.exponent);
     ASSERT_GT(rounded, 0);
-    const Binary b = Split(rounded);
-    const cpp_int top = cpp_int(1) << 63;
-    const Binary above{b.significand + 1, b.exponent};
-    const Binary below = b.significand == top ? Binary{(top << 1) - 1, b.exponent - 1}
-                                              : Binary{b.significand - 1, b.exponent};
-    const cpp_rational distance = abs(exact - b.Value());
-    const cpp_rational aboveDistance = abs(exact - above.Value());
-    const cpp_rational belowDistance = abs(exact - below.Value());
-    EXPECT_LE(distance, aboveDistance);
-    EXPECT_LE(distance, belowDistance);
-    if (distance == aboveDistance || distance == belowDistance) {
-        EXPECT_FALSE(bit_test(b.significand, 0)) << "a tie goes to the even significand";
-    }
+    EXPECT_TRUE(IsNearestExtended(d.digits, d.exponent, rounded))
+        << "the nearest 80-bit value, a tie going to the even significand";
+    // Neither neighbour passes: the check tells the nearest value apart from the ones next to it.
+    EXPECT_FALSE(IsNearestExtended(d.digits, d.exponent, NextAbove(rounded)));
+    EXPECT_FALSE(IsNearestExtended(d.digits, d.exponent, NextBelow(rounded)));
     const double expected = rounded.ToDouble();
     EXPECT_EQ(TextToReal(d.Text()).value, expected);
     EXPECT_EQ(TextToReal("-" + d.Text()).value, -expected);

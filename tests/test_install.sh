@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 amd64_deb=$(realpath "$1")
 arm64_deb=$(realpath "$2")
 source "$here/../scripts/build-facts"
+caloriva_need_tools roots test_install || exit 1
 roots=$CALORIVA_CACHE/roots
 mkdir -p "$roots"
 failures=0
@@ -81,6 +82,8 @@ install_in() {
     in_root caloriva --help | grep -q -- "--version" ||
         fail "$name: caloriva --help lists no --version"
     if [ -n "$lesson" ]; then
+        # The lesson and its X driver (x11_driver.py) run here; only the program runs in the root,
+        # on this machine's X server, whose sockets the root shares.
         python3 "$here/play_lesson_x11.py" "$here/web" chroot "$root" /usr/bin/caloriva ||
             fail "$name: the lesson on the X server"
     fi

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "ui/window_look.h"
 
 namespace caloriva {

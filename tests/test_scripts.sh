@@ -37,7 +37,7 @@ stand_in qt dpkg-query 'case "$*" in *Status-Status*) printf "installed 6.4.2+df
 # The browser's tools too.
 make_machine web
 cp "$work/qt/bin/dpkg-query" "$work/web/bin/"
-for tool in em++ ninja node pyftsubset chromium firefox-esr WebKitWebDriver Xvfb xclip; do
+for tool in $(source "$root/scripts/build-facts" && caloriva_tools web); do
     stand_in web "$tool"
 done
 # And Qt for the browser built in the cache.
@@ -58,12 +58,15 @@ run_on() {
 }
 
 # machine | command, run from the source folder | status | the last line it prints
-# (@CACHE@ stands for the machine's scratch cache).
+# (@CACHE@ stands for the machine's scratch cache, @HOME@ for the home the password database
+# gives this user).
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
+passwd_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 while IFS='|' read -r machine command status expected; do
     machine=$(trim "$machine") command=$(trim "$command") status=$(trim "$status")
     expected=$(trim "$expected")
     expected=${expected//@CACHE@/$work/$machine/cache}
+    expected=${expected//@HOME@/$passwd_home}
     output=$(cd "$root" && run_on "$machine" "$command")
     said=$(sed '$d' <<<"$output")
     [ "$(tail -n 1 <<<"$output")" = "status $status" ] ||
@@ -80,6 +83,8 @@ bare      | bash scripts/build-facts CALORIVA_QT_HOST_CMAKE_DIR  | 1 | build-fac
 bare      | bash scripts/build-facts CALORIVA_NO_SUCH_FACT        | 2 | build-facts: no fact named 'CALORIVA_NO_SUCH_FACT' (usage: scripts/build-facts CALORIVA_NAME)
 bare      | bash scripts/build-facts CALORIVA_EMSDK              | 0 | @CACHE@/emsdk
 bare      | set -euo pipefail; source scripts/build-facts; echo "[$CALORIVA_QT_VERSION$CALORIVA_QT_WEB$CALORIVA_QT_WINDOWS$CALORIVA_QT_HOST_CMAKE_DIR]" | 0 | []
+bare      | unset HOME CALORIVA_CACHE; set -euo pipefail; source scripts/build-facts; echo "$CALORIVA_QT_SOURCES" | 0 | @HOME@/.cache/caloriva/src
+bare      | set -euo pipefail; source scripts/build-facts; caloriva_need_tools windos    | 2 | build-facts: no platform named 'windos'
 qt        | bash scripts/build-facts CALORIVA_QT_VERSION         | 0 | 6.4.2
 qt        | bash scripts/build-facts CALORIVA_QT_WINDOWS         | 0 | @CACHE@/qt-6.4.2-mingw64
 qt        | bash scripts/build-facts CALORIVA_QT_WEB             | 0 | @CACHE@/qt-6.4.2-wasm
@@ -97,6 +102,8 @@ web-built | bash scripts/build-qt web                            | 0 | @CACHE@/q
 bare      | bash scripts/web-run true                            | 1 | web-run: em++ is missing: run scripts/install-deps --web
 web       | bash scripts/web-run date +ran                      | 0 | ran
 bare      | bash scripts/wine-run qt program.exe                 | 1 | wine-run: x86_64-w64-mingw32-g++-posix is missing: run scripts/install-deps --windows
+bare      | bash scripts/check-spreadsheet                       | 2 | check-spreadsheet: Xvfb is missing: run scripts/install-deps --spreadsheet
+bare      | bash scripts/accessibility-tree                      | 1 | accessibility-tree: Xvfb is missing: run scripts/install-deps --a11y
 CASES
 
 # deb_src_case NAME FILE: FILE's text, a line "=>", then the deb-src entries derived from it.

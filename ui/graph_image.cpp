@@ -17,18 +17,15 @@ namespace caloriva {
 namespace {
 
 // A picture to a screen reader, which speaks the latest point from its description.
-QAccessibleInterface* GraphAccessibleInterface(const QString& /*className*/, QObject* object) {
-    if (auto* graph = qobject_cast<GraphImage*>(object)) {
-        return new ReadOutAccessible(graph, QAccessible::Graphic);
-    }
-    return nullptr;
-}
+class GraphAccessible final : public ReadOutAccessible {
+  public:
+    explicit GraphAccessible(GraphImage* graph) : ReadOutAccessible(graph, QAccessible::Graphic) {}
+};
 
 }  // namespace
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
-    // Qt keeps one entry per factory, however often it is installed.
-    QAccessible::installFactory(GraphAccessibleInterface);
+    UseAccessibleInterface<GraphImage, GraphAccessible>();
     // The picture covers the whole widget: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

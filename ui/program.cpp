@@ -3,8 +3,8 @@
 #include <QStyle>
 
 #include "assets/pictures.h"
-#include "charting/fonts.h"
 #include "engine/initialization.h"
+#include "fonts/layout_fonts.h"
 #include "ui/window_look.h"
 
 namespace caloriva {

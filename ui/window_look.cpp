@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/number_text.h"
 
 namespace caloriva {

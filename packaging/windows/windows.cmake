@@ -42,7 +42,7 @@ if(NOT qt_texts)
 endif()
 install(FILES ${qt_texts} DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
-# The fonts are built into the program (charting/); their licence goes with it.
+# The fonts are built into the program (fonts/); their licence goes with it.
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION .
         RENAME LICENSE-fonts.txt)
 install(CODE [[

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "ui/instruments/control_painting.h"
 
 namespace caloriva {

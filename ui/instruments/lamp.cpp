@@ -15,10 +15,16 @@ constexpr double kBevelWidth = 2.0;
 constexpr double kRimWidth = 1.0;
 const QColor kBezel(192, 192, 192);
 
+// To a screen reader, an indicator: read-only, its state spoken as its value.
+class LampAccessible final : public ReadOutAccessible {
+  public:
+    explicit LampAccessible(Lamp* lamp) : ReadOutAccessible(lamp, QAccessible::Indicator) {}
+};
+
 }  // namespace
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
-    UseInstrumentAccessibility();
+    UseAccessibleInterface<Lamp, LampAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Voyant"));
     SetAccessibleOnOff(*this, active_);

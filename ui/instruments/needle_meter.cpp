@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
@@ -71,10 +71,24 @@ double FractionAngle(double fraction) {
     return NeedleMeter::kHalfSweepDegrees * (2.0 * fraction - 1.0);
 }
 
+// To a screen reader, a level: the needle's position within the scale.
+class MeterAccessible final : public LevelAccessible {
+  public:
+    explicit MeterAccessible(NeedleMeter* meter) : LevelAccessible(meter), meter_(*meter) {}
+
+    QVariant currentValue() const override { return meter_.position(); }
+    QVariant minimumValue() const override { return meter_.minimum(); }
+    QVariant maximumValue() const override { return meter_.maximum(); }
+
+  private:
+    // Qt drops the interface when the widget goes, so the widget outlives this reference.
+    const NeedleMeter& meter_;
+};
+
 }  // namespace
 
 NeedleMeter::NeedleMeter(QWidget* parent) : QWidget(parent) {
-    UseInstrumentAccessibility();
+    UseAccessibleInterface<NeedleMeter, MeterAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Cadran"));
     SetAccessibleValue(*this, position_);

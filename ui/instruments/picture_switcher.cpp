@@ -1,8 +1,10 @@
 #include "ui/instruments/picture_switcher.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/instruments/accessible_value.h"
@@ -12,9 +14,37 @@
 #include "ui/instruments/instrument_painting.h"
 
 namespace caloriva {
+namespace {
+
+// The picture switcher as the button it is to the user: pressing it does what a click does.
+class PictureAccessible final : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(PictureSwitcher* switcher)
+        : QAccessibleWidget(switcher, QAccessible::Button), switcher_(*switcher) {}
+
+    QStringList actionNames() const override {
+        // Press first: it is the action a screen reader offers by default.
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (switcher_.isEnabled()) {
+            switcher_.Click();
+        }
+    }
+
+  private:
+    PictureSwitcher& switcher_;
+};
+
+}  // namespace
 
 PictureSwitcher::PictureSwitcher(QWidget* parent) : QWidget(parent) {
-    UseInstrumentAccessibility();
+    UseAccessibleInterface<PictureSwitcher, PictureAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Image"));

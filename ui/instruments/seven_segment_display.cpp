@@ -62,10 +62,17 @@ std::array<QPolygonF, 7> CellSegments() {
     };
 }
 
+// To a screen reader, static text: the figures shown, read-only.
+class DisplayAccessible final : public ReadOutAccessible {
+  public:
+    explicit DisplayAccessible(SevenSegmentDisplay* display)
+        : ReadOutAccessible(display, QAccessible::StaticText) {}
+};
+
 }  // namespace
 
 SevenSegmentDisplay::SevenSegmentDisplay(QWidget* parent) : QWidget(parent) {
-    UseInstrumentAccessibility();
+    UseAccessibleInterface<SevenSegmentDisplay, DisplayAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Afficheur"));
     SetAccessibleValue(*this, value_);

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 #include "numbers/rounding.h"
 #include "ui/instruments/accessible_value.h"
 #include "ui/instruments/instrument_accessibility.h"
@@ -61,10 +61,24 @@ QFont LabelFont() {
     return font;
 }
 
+// To a screen reader, a level: the temperature within the scale.
+class GaugeAccessible final : public LevelAccessible {
+  public:
+    explicit GaugeAccessible(ThermometerGauge* gauge) : LevelAccessible(gauge), gauge_(*gauge) {}
+
+    QVariant currentValue() const override { return gauge_.value(); }
+    QVariant minimumValue() const override { return gauge_.minimum(); }
+    QVariant maximumValue() const override { return gauge_.maximum(); }
+
+  private:
+    // Qt drops the interface when the widget goes, so the widget outlives this reference.
+    const ThermometerGauge& gauge_;
+};
+
 }  // namespace
 
 ThermometerGauge::ThermometerGauge(QWidget* parent) : QWidget(parent), glass_(GlassOutline()) {
-    UseInstrumentAccessibility();
+    UseAccessibleInterface<ThermometerGauge, GaugeAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Thermomètre"));
     SetAccessibleValue(*this, value_);

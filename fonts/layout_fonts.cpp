@@ -1,4 +1,4 @@
-#include "charting/fonts.h"
+#include "fonts/layout_fonts.h"
 
 #include <QDir>
 #include <QFont>

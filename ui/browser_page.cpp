@@ -49,8 +49,14 @@ void ShowAtScale(QScreen& screen, double scale) {
     }
     Page().call<void>("scaled", scale);
     QHighDpiScaling::setScreenFactor(&screen, scale);
+    // The widgets still hold their places in the layout's pixels, so that setting them again would
+    // change nothing: their windows are placed anew, mapped at the new scale.
     for (const auto& [window, place] : places) {
-        window->setGeometry(place);
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setGeometry(place);
+        } else {
+            window->setGeometry(place);
+        }
     }
     // Painted again whole, at the new density.
     for (QWidget* widget : QApplication::allWidgets()) {

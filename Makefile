@@ -141,7 +141,12 @@ WEB_CONFIGURE = bash scripts/web-run cmake -S . -B build-web -G Ninja -DCMAKE_BU
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$(bash scripts/build-facts CALORIVA_EMSCRIPTEN_TOOLCHAIN) $(CMAKE_FLAGS)
 web:
 	@bash scripts/install-deps --web
-	@qt=$$(bash scripts/qt-ready web) && $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
+	@# CMake keeps the toolchain a build folder was first made with: one made against another Qt
+	@# for the browser (other options or changes) starts afresh.
+	@qt=$$(bash scripts/qt-ready web) && \
+	    { grep -qs "$$qt/lib/cmake/Qt6/qt.toolchain.cmake" build-web/CMakeFiles/*/CMakeSystem.cmake || \
+	      rm -rf build-web; } && \
+	    $(WEB_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
 	bash scripts/web-run cmake --build build-web -j $(JOBS) --target web_packages
 
 # The browser's build of the suite, built in the page's root and run on this machine: under node,

@@ -13,8 +13,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QStringList>
 #include <QStyleHints>
 #include <QWindow>

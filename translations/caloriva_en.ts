@@ -513,10 +513,6 @@
 <context>
     <name>caloriva::Page</name>
     <message>
-        <source>Activer le lecteur d&apos;écran</source>
-        <translation>Enable Screen Reader</translation>
-    </message>
-    <message>
         <source>Chargement du simulateur…</source>
         <translation>Loading the simulator…</translation>
     </message>

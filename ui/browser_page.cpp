@@ -7,7 +7,6 @@
 #include <qpa/qplatformscreen.h>
 #include <QRect>
 #include <QScreen>
-#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -64,33 +63,7 @@ void ShowAtScale(QScreen& screen, double scale) {
     }
 }
 
-// The button each window carries, for the keyboard and screen readers alone, that turns the
-// toolkit's screen reader on.
-class ToolkitPageTexts final : public QTranslator {
-  public:
-    ToolkitPageTexts(QObject* parent, QString enableScreenReader)
-        : QTranslator(parent), enableScreenReader_(std::move(enableScreenReader)) {}
-
-    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (qstrcmp(context, "QWasmAccessibility") == 0 &&
-            qstrcmp(sourceText, "Enable Screen Reader") == 0) {
-            return enableScreenReader_;
-        }
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-  private:
-    const QString enableScreenReader_;
-};
-
 }  // namespace
-
-void TranslateToolkitForPage(QApplication& application) {
-    QCoreApplication::installTranslator(new ToolkitPageTexts(
-        &application, QCoreApplication::translate("caloriva::Page", "Activer le lecteur d'écran")));
-}
 
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours) {
     auto item = emscripten::val::object();

@@ -16,10 +16,6 @@ class Program;
 // text, that alone. When the browser refuses, the page says so.
 void CopyToPage(const std::vector<std::pair<const char*, QByteArray>>& flavours);
 
-// Gives the toolkit's own texts that only the page shows the program's words, in the program's
-// language: the toolkit's translations lack them. Before the first window shows.
-void TranslateToolkitForPage(QApplication& application);
-
 // Ties the running program to its page once its main window shows: the windows' layout is scaled
 // to the page's viewport and follows it, and the page puts its ended message in the windows' place
 // when the main window closes. The page keeps the application and the program from then on, for

@@ -20,9 +20,6 @@ int main(int argc, char* argv[]) {
     auto application = caloriva::OpenApplication(argc, argv, commandLine.language);
     caloriva::InstallTranslators(*application, commandLine.language);
     caloriva::PrepareApplication(*application);
-#ifdef Q_OS_WASM
-    caloriva::TranslateToolkitForPage(*application);
-#endif
     auto program = std::make_unique<caloriva::Program>();
     // Made visible rather than shown: show() lets the browser take the whole page for the window.
     program->Main().setVisible(true);

@@ -227,9 +227,16 @@ export class Page {
     await this.send("Input.dispatchTouchEvent", { type, touchPoints });
   }
 
+  // Two taps in quick succession near each other are a double tap, which the browser turns into
+  // a double click (on a title bar, a maximised window): a tap comes no sooner after the last than
+  // a user's next separate tap.
   async tap(x, y) {
+    const doubleTapTime = 400;  // ms, Chromium's double-tap timeout with some margin
+    const since = Date.now() - (this.lastTap ?? 0);
+    if (since < doubleTapTime) await new Promise(resolve => setTimeout(resolve, doubleTapTime - since));
     await this.touch("touchStart", x, y);
     await this.touch("touchEnd", x, y);
+    this.lastTap = Date.now();
   }
 
   // The finger stays down until `opened()` has what the press opens; then it lifts.

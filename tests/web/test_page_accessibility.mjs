@@ -1,9 +1,8 @@
-// The page as a screen reader meets it, in Chromium: a user who cannot see the windows turns the
-// toolkit's screen reader on from the keyboard (Tab to its button, Enter), and every control and
-// read-out of the three windows is then in the browser's accessibility tree with the name, role and
+// The page as a screen reader meets it, in Chromium: with nothing to turn on first, every control
+// and read-out of the three windows is in the browser's accessibility tree with the name, role and
 // value the desktop gives it (accessible_controls.json, held to the desktop's by
 // test_accessibility); the read-outs follow the run; the input box a value opens is announced.
-// Prints the keys it took and the tree, abridged.
+// Prints the tree, abridged.
 //   node test_page_accessibility.mjs WEB_FOLDER REFERENCE_FOLDER
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -56,23 +55,6 @@ try {
   await page.open(`${site.origin}/index.html?lang=fr`);
   await until("the program", () => page.evaluate("caloriva.state === 'running' && caloriva.fitted"),
               120);
-
-  // ---- Turned on from the keyboard: Tab until the toolkit's button has the focus, then Enter ----
-  const focused = `(() => {
-    let focus = document.activeElement;
-    while (focus?.shadowRoot?.activeElement) focus = focus.shadowRoot.activeElement;
-    return focus?.tagName === "BUTTON" ? focus.textContent : "";
-  })()`;
-  let tabs = 0;
-  let button = "";
-  while (!button && tabs < 10) {
-    await page.press("Tab");
-    ++tabs;
-    button = await page.evaluate(focused);
-  }
-  check(button === "Activer le lecteur d'écran",
-        `Tab reaches the button that turns the screen reader on ("${button}", Tab × ${tabs})`);
-  await page.press("Enter");
 
   // ---- Every control shown, as the desktop's test shows them, each named in the tree ----
   // Each click waits for what it shows in the tree.

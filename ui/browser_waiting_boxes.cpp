@@ -44,8 +44,10 @@ void ShowCritical(QWidget* parent, const QString& title, const QString& text) {
 void PopUpMenu(QMenu* menu, const QPoint& at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu opens on a press, which the page's toolkit follows, once handled, by closing every
-    // open menu if no window took it: it shows after that.
-    QTimer::singleShot(0, menu, [menu, at] { menu->popup(at); });
+    // open menu if no window took it: it shows after that. Its corner is a pixel above and left of
+    // the press, so that the release, wherever a scaled page rounds it, falls on the menu's frame
+    // rather than outside it, where it would close it.
+    QTimer::singleShot(0, menu, [menu, at] { menu->popup(at - QPoint(1, 1)); });
 }
 
 }  // namespace caloriva

@@ -44,8 +44,11 @@ async function readTree(page) {
     };
   });
 }
+// Names compared as a screen reader speaks them: the browser folds runs of blanks into one
+// ("Copier  points").
+const spoken = text => text.replace(/\s+/g, " ").trim();
 const find = (tree, name, role) =>
-  tree.find(node => node.name === name && node.role === role && !node.hidden);
+  tree.find(node => spoken(node.name) === spoken(name) && node.role === role && !node.hidden);
 
 const site = await serveFolder(folder);
 const browser = await ChromiumBrowser.launch({ width: 1400, height: 950 });

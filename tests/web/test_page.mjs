@@ -436,6 +436,13 @@ try {
           `the tablet's page is as before (×${scale.toFixed(3)}), without the line`);
   }
 
+  // The windows fill a page that never scrolls: a page scrolled aside puts every window off its
+  // place, and every click beside its target.
+  const scrolled = await page.evaluate(
+      "[document.scrollingElement.scrollLeft, document.scrollingElement.scrollTop]");
+  check(scrolled[0] === 0 && scrolled[1] === 0,
+        `the page has not scrolled (by ${scrolled[0]}, ${scrolled[1]})`);
+
   // ---- Memory, then "Quitter" ----
   const wasmMemory = await page.evaluate("caloriva.program.HEAP8.length");
   await user.click(controls.quit);

@@ -446,6 +446,22 @@ TEST_F(MainWindowTest, OptionsOpensTheOptionsWindowBesideTheMainOne) {
     EXPECT_TRUE(user_.OnMain<Lamp>(testing::kHeatingLamp).isActive());
 }
 
+// No window is kept above another: on Windows an owned window stays above its owner and on X11
+// the window manager keeps a transient one above its parent, so the main window, clicked, could
+// never come back over the graph window that covers its "Reset" and "Quitter".
+TEST_F(MainWindowTest, EachWindowStandsOnItsOwnSoAClickRaisesIt) {
+    user_.OpenOptions();
+    user_.ToggleGraphs();
+    for (QWidget* window :
+         {static_cast<QWidget*>(&user_.Options()), static_cast<QWidget*>(&user_.Graph())}) {
+        ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        EXPECT_EQ(window->windowHandle()->transientParent(), nullptr)
+            << window->objectName().toStdString();
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            << window->objectName().toStdString();
+    }
+}
+
 struct CloseCase {
     const char* name;
     std::function<void(MainWindow&)> close;
